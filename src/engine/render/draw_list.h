@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace rebloom {
+
+class Texture;
+
+struct DrawVertex {
+    Vec3 position{0.0f};
+    Vec2 uv{0.0f};
+    /// Multiplies the texture.
+    Color color;
+    /// 0 keeps the colours, 1 draws in greys.
+    float grey = 0.0f;
+    /// 0 covers what lies behind, 1 adds to it like light.
+    float glow = 0.0f;
+};
+
+/// Triangles that follow each other in one style cost one draw call.
+struct DrawStyle {
+    /// None draws the plain vertex colours. Must live until the frame is drawn.
+    const Texture* texture = nullptr;
+    /// In the world: drawn over the models, where it would else be hidden behind them.
+    bool onTop = false;
+
+    bool operator==(const DrawStyle&) const = default;
+};
+
+/// Unlit, two-sided, blended triangles, drawn in the order in which they were added.
+class DrawList {
+public:
+    struct Batch {
+        DrawStyle style;
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
+    };
+
+    /// The corners go round the quad, either way.
+    void AddQuad(DrawStyle style, const std::array<DrawVertex, 4>& corners);
+    /// Three indices into `corners` for each triangle.
+    void AddTriangles(DrawStyle style, std::span<const DrawVertex> corners,
+                      std::span<const uint32_t> triangles);
+    /// Fills a convex outline.
+    void AddPolygon(DrawStyle style, std::span<const DrawVertex> corners);
+    void Clear();
+
+    std::span<const DrawVertex> Vertices() const { return vertices; }
+    std::span<const uint32_t> Indices() const { return indices; }
+    std::span<const Batch> Batches() const { return batches; }
+
+private:
+    /// Answers the index of the first corner.
+    uint32_t Append(DrawStyle style, std::span<const DrawVertex> corners, size_t indexCount);
+
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace rebloom
