@@ -1,0 +1,89 @@
+#pragma once
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/ecs/pool.h"
+
+namespace rebloom {
+
+class World;
+
+/// The pools that an entity must be in, and must not be in.
+class Conditions {
+public:
+    void Require(PoolMembers& pool) { required.at(requiredCount++) = &pool; }
+    void Forbid(PoolMembers& pool) { forbidden.at(forbiddenCount++) = &pool; }
+
+    /// The required pool that is cheapest to walk.
+    PoolMembers& Smallest() const;
+    /// The first place from `from` on, and before `end`, where the pool has a match; else `end`.
+    size_t NextMatch(const PoolMembers& pool, size_t from, size_t end) const;
+    int CountMatches() const;
+    Entity FirstMatch() const;
+
+private:
+    static constexpr size_t limit = 8;
+
+    std::array<PoolMembers*, limit> required{};
+    std::array<PoolMembers*, limit> forbidden{};
+    size_t requiredCount = 0;
+    size_t forbiddenCount = 0;
+};
+
+/// The entities that have all of `Ts`, for `for (auto [entity, a, b] : ...)`; the components come
+/// as references. The order is repeatable. The loop may add, remove and delete anything: an entity
+/// that no longer matches when its turn comes is skipped, and a new one is not visited.
+template <class... Ts>
+class EntityFilter {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const EntityFilter& filter)
+            : filter(filter), walked(filter.conditions.Smallest()) {
+            walked.BeginWalk();
+            end = walked.Members().size();
+            place = filter.conditions.NextMatch(walked, 0, end);
+        }
+        ~Iterator() { walked.EndWalk(); }
+        Iterator(const Iterator&) = delete;
+
+        std::tuple<Entity, Ts&...> operator*() const {
+            const Entity entity = walked.Members()[place];
+            return {entity, std::get<Pool<Ts>*>(filter.pools)->At(entity)...};
+        }
+        void operator++() { place = filter.conditions.NextMatch(walked, place + 1, end); }
+        bool operator==(std::default_sentinel_t) const { return place == end; }
+
+    private:
+        const EntityFilter& filter;
+        PoolMembers& walked;
+        size_t place;
+        size_t end;
+    };
+
+    EntityFilter(World& world, Pool<Ts>&... included) : world(&world), pools(&included...) {
+        (conditions.Require(included), ...);
+    }
+
+    /// Also requires these, without handing them to the loop.
+    template <class... Us>
+    EntityFilter With() const;
+    template <class... Us>
+    EntityFilter Without() const;
+
+    Iterator begin() const { return Iterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
+
+    int Count() const { return conditions.CountMatches(); }
+    bool Any() const { return static_cast<bool>(First()); }
+    /// The default id when nothing matches.
+    Entity First() const { return conditions.FirstMatch(); }
+
+private:
+    World* world;
+    std::tuple<Pool<Ts>*...> pools;
+    Conditions conditions;
+};
+
+}  // namespace rebloom

@@ -1,0 +1,45 @@
+#include "engine/engine.h"
+
+#include "engine/content/content.h"
+#include "engine/scene/scene.h"
+
+namespace rebloom {
+
+struct Engine::Subsystems {
+    explicit Subsystems(const EngineOptions& options)
+        : content(options.contentDirectories), scene(options.seed) {}
+
+    Content content;
+    Scene scene;
+};
+
+Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsystems>(options)) {
+    Subsystems& all = *subsystems;
+    all.scene.time.isFixedClock = options.isFixedClock;
+    all.scene.Provide(all.content);
+}
+
+Engine::~Engine() {
+    subsystems->scene.Clear();  // components take their leave of the subsystems
+}
+
+Content& Engine::GetContent() {
+    return subsystems->content;
+}
+Scene& Engine::GetScene() {
+    return subsystems->scene;
+}
+
+void Engine::RunFrame(float seconds) {
+    Subsystems& all = *subsystems;
+    const int steps = all.scene.BeginFrame(seconds);
+    for (int step = 0; step < steps; ++step) {
+        all.scene.FixedUpdate();
+    }
+    all.scene.Update();
+    all.scene.ResumeRoutines();
+    all.scene.LateUpdate();
+    all.scene.DestroyPending();
+}
+
+}  // namespace rebloom
