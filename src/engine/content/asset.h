@@ -59,6 +59,7 @@ private:
 };
 
 void RegisterAssetType(const AssetType& type);
+const AssetType* FindFileAssetType(std::string_view fileName);
 
 template <class T>
 void RegisterAsset(std::string_view name, std::string_view fileEnding) {
@@ -70,6 +71,8 @@ void RegisterAsset(std::string_view name, std::string_view fileEnding) {
 /// `expected` stands in for the "type" of an asset that names none.
 Asset* ReadAssetReference(const Json& json, Reader& reader, const std::type_info& expected);
 Json WriteAssetReference(const Asset* asset, const Writer& writer);
+/// Its type and all of its fields.
+Json WriteAsset(const Asset& asset, const Writer& writer);
 
 template <class T>
 struct Codec<T*> {

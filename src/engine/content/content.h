@@ -70,16 +70,19 @@ private:
         return reference;
     }
 
-    Reader ReaderOf(std::string file);
-    std::optional<std::string> ReadText(const std::string& fileName) const;
+    static bool HoldsAssets(const Json& file);
+    Reader ReaderOf(std::string file, std::string place = {});
+    std::optional<std::string> ReadText(const std::string& fileName, Problems& problems) const;
     const Json* ReadJson(const std::string& fileName, Problems& problems);
     template <class T>
     void ReadTable(const std::string& fileName, T& table);
+    void ResolveJsonFile(Reader& reader);
 
     Asset* LoadFileAsset(const std::string& name, const AssetType& type, Problems& problems);
     Asset* LoadJsonAsset(const std::string& name, const std::type_info& expected, Problems&);
-    Asset* ReadAsset(const std::string& name, const Json&, const std::type_info& expected, Reader&);
+    Asset& ReadAsset(const std::string& name, const AssetType& type, const Json& json, Reader&);
     Asset& CreateAsset(const std::string& name, const AssetType& type);
+    void FinishAsset(Asset& asset, Problems& problems);
     void BuildTemplate(TemplateFile& file);
     void FinishLoading();
 

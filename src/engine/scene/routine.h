@@ -26,6 +26,9 @@ struct Task : Tracked {
     int64_t waitFrame = 0;
     bool isStopped = false;
 
+    ~Task() override;
+
+    void ResumeIfDue();
     bool IsRunning() const { return !isStopped && owner.IsAlive() && !outermost.done(); }
 };
 

@@ -110,6 +110,7 @@ private:
     std::array<void*, 32> services{};
     std::unique_ptr<SceneObject> root;
     std::array<UpdateList, UpdateList::kinds> lists;
+    std::vector<Ref<Component>> switching;  // about to hear that their object was switched
     std::vector<Ref<Component>> newcomers;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;

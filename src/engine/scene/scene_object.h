@@ -164,8 +164,10 @@ private:
     friend class Transform;
 
     std::unique_ptr<SceneObject> CloneInto(Copies& copies) const;
+    SceneObject& Attach(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     void RemoveComponent(const Component& component);
+    void WatchMoves() { hasMoveWatchers = true; }
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
 
