@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
+#include "engine/store/preferences.h"
 
 namespace rebloom {
 
@@ -11,16 +12,26 @@ struct Engine::Subsystems {
 
     Content content;
     Scene scene;
+    std::unique_ptr<Preferences> preferences;
 };
 
 Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsystems>(options)) {
     Subsystems& all = *subsystems;
     all.scene.time.isFixedClock = options.isFixedClock;
+    all.preferences = options.dataDirectory.empty() ? std::make_unique<Preferences>()
+                                                    : Preferences::Open(options.dataDirectory);
+    if (all.preferences) {
+        all.scene.Provide(*all.preferences);
+    }
     all.scene.Provide(all.content);
 }
 
 Engine::~Engine() {
     subsystems->scene.Clear();  // components take their leave of the subsystems
+}
+
+bool Engine::OwnsDataDirectory() const {
+    return subsystems->preferences != nullptr;
 }
 
 Content& Engine::GetContent() {
@@ -40,6 +51,7 @@ void Engine::RunFrame(float seconds) {
     all.scene.ResumeRoutines();
     all.scene.LateUpdate();
     all.scene.DestroyPending();
+    all.preferences->EndFrame();
 }
 
 }  // namespace rebloom

@@ -27,6 +27,10 @@ public:
     explicit Engine(const EngineOptions& options);
     ~Engine();
 
+    /// False when another game is using the data directory: that has been logged, and the caller
+    /// should stop.
+    bool OwnsDataDirectory() const;
+
     Content& GetContent();
     Scene& GetScene();
 
