@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/squad/characters/character_ability.h"
+#include "game/squad/health/area_clock.h"
+
+namespace rebloom {
+
+class TextureAreaDamage;
+
+/// Knows which harmful ground a character stands on in this frame.
+class CharacterReceiveAreaDamage : public CharacterAbility {
+public:
+    struct DamageAreaInfo {
+        int id = 0;  // of the damage type
+        int damage = 0;
+    };
+
+    bool freezeResistance = false;
+    bool infectionResistance = false;
+
+    FIELDS(freezeResistance, infectionResistance)
+
+    int currentDamageAreasCount = 0;
+    AreaClock clock;
+
+    void Init(Character& owner);
+    void ClearAreas() { currentDamageAreasCount = 0; }
+    /// Passes over an area that is harmless, or whose kind of damage the character resists.
+    void AddArea(const TextureAreaDamage& area);
+    bool HasArea(int damageTypeId) const;
+    /// The damage of one tick.
+    int TotalDamage() const;
+
+    std::span<const DamageAreaInfo> Areas() const {
+        return std::span(currentDamageAreas).first(currentDamageAreasCount);
+    }
+
+private:
+    std::array<DamageAreaInfo, maxAreasUnderfoot> currentDamageAreas;
+};
+
+}  // namespace rebloom
