@@ -61,6 +61,8 @@ public:
     void CheckLater(const Problems& place, std::function<void(Problems&)> check);
 
 private:
+    friend class TemplateDraft;
+
     template <class Reference>
     Reference Load(std::string_view name) {
         Reference reference{};

@@ -11,7 +11,8 @@ namespace {
 /// point forward.
 class TemplateReader {
 public:
-    explicit TemplateReader(Reader& reader) : reader(reader) {}
+    TemplateReader(Reader& reader, Declarations* declarations)
+        : reader(reader), declarations(declarations) {}
 
     std::unique_ptr<SceneObject> Read(const Json& json) {
         std::unique_ptr<SceneObject> root = Create(json);
@@ -137,6 +138,9 @@ private:
 
     SceneObject& AddChild(SceneObject& parent, const Json& json) {
         SceneObject& child = parent.Adopt(Create(json));
+        if (declarations) {
+            (*declarations)[&child] = &json;
+        }
         Change(child, json, {"template", "copies"});
         return child;
     }
@@ -187,13 +191,15 @@ private:
     }
 
     Reader& reader;
+    Declarations* declarations;
     std::vector<UnreadFields> unread;
 };
 
 }  // namespace
 
-std::unique_ptr<SceneObject> ReadTemplate(const Json& json, Reader& reader) {
-    return TemplateReader(reader).Read(json);
+std::unique_ptr<SceneObject> ReadTemplate(const Json& json, Reader& reader,
+                                          Declarations* declarations) {
+    return TemplateReader(reader, declarations).Read(json);
 }
 
 }  // namespace rebloom

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/content/template_draft.h"
 #include "engine/scene/calls.h"
 
 namespace rebloom {
@@ -83,6 +84,29 @@ TEST_F(ContentLoading, CopiesOfNestedTemplatesReferToTheirOwnObjects) {
     EXPECT_TRUE(lanterns[1]->isLit);
     EXPECT_TRUE(lanterns[0]->flame->IsActive());
     EXPECT_FALSE(street->Find("First/Glass/Flame")->IsActiveSelf());
+}
+
+TEST_F(ContentLoading, ADraftWritesBackOnlyWhatChanged) {
+    const std::string lit = R"({"template":"lantern","components":{"Lantern":{"flicker":"linear")";
+    const std::string row = R"({"template":"lantern","copies":[[1,0,0],[2,0,0]]})";
+    content.AddFile("street.json", R"({"children":[)" + lit + "}}}," + row + "]}");
+    const auto draft = TemplateDraft::Open(content, "street");
+    ASSERT_TRUE(draft);
+
+    Lantern& first = *draft->Root().FindFirst<Lantern>();
+    first.flame->SetLocalPosition({0, 1, 0});
+    SceneObject& post = draft->Root().CreateChild("Post");
+    first.neighbours = {draft->Nest(content.LoadTemplate("lantern"), post).As<Lantern>()};
+    EXPECT_EQ(draft->Write().value().Text(),
+              R"({"children":[)" + lit + R"(,"neighbours":["../Post/lantern"]}},)" +
+                  R"("overrides":{"Glass/Flame":{"position":[0,1,0]}}},)" + row +
+                  R"(,{"name":"Post","children":[{"template":"lantern"}]}]})");
+
+    draft->Root().Child(1)->Destroy();
+    EXPECT_EQ(draft->Write().value()["children"].Items()[1]["position"].Text(), "[2,0,0]");
+
+    first.flame->Destroy();
+    EXPECT_FALSE(draft->Write());
 }
 
 struct BadContent : ContentLoading,
