@@ -1,0 +1,114 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/worksites/invested_resources.h"
+
+namespace rebloom {
+
+class BuildingExchanger;
+class Game;
+class ParticleSystem;
+class Saw;
+
+/// Shows a trade: the goods fly in and vanish inside, then the payout comes out, is credited, and
+/// flies to the player.
+class BuildingExchangerAnimation : public Component {
+public:
+    /// The objects that stand for one kind of payout: the children of `parent`.
+    struct CollectableResourcesObjects {
+        CollectableResource* collectableResource = nullptr;
+        Ref<SceneObject> parent;
+
+        FIELDS(collectableResource, parent)
+    };
+
+    /// One stretch of the way, which the objects take one after another.
+    struct Leg {
+        float duration = 0.0f;
+        float interval = 0.0f;  // between their starts
+        Curve scaleCurve = Curve::Constant(1.0f);
+
+        FIELDS(duration, interval, scaleCurve)
+    };
+
+    std::vector<Ref<ParticleSystem>> effects;
+    std::vector<Ref<SceneObject>> inputObjects;
+    Ref<Transform> inputObjectsEndPosition;  // where inputs vanish and outputs appear
+    std::vector<CollectableResourcesObjects> outputObjects;
+    int outputObjectsCount = 0;  // of each kind
+    float playerPositionHeightOffset = 1.0f;
+    Curve objectsHeightCurve;
+    float objectsHeightCurveMultiplier = 5.0f;
+    Leg movingInputObjectsNearBuilding;
+    float delayAfterMovingInputObjectsNearBuilding = 0.0f;
+    Leg movingInputObjectsInsideBuilding{.scaleCurve = Curve::Linear(1.0f, 0.0f)};
+    Leg movingOutputObjectsNearBuilding{.scaleCurve = Curve::Linear(0.0f, 1.0f)};
+    float delayAfterMovingOutputObjectsNearBuilding = 0.0f;
+    Leg movingOutputObjectsToEnd;
+
+    FIELDS(effects, inputObjects, inputObjectsEndPosition, outputObjects, outputObjectsCount,
+           playerPositionHeightOffset, objectsHeightCurve, objectsHeightCurveMultiplier,
+           movingInputObjectsNearBuilding, delayAfterMovingInputObjectsNearBuilding,
+           movingInputObjectsInsideBuilding, movingOutputObjectsNearBuilding,
+           delayAfterMovingOutputObjectsNearBuilding, movingOutputObjectsToEnd)
+
+    bool isPlaying = false;
+
+    void Init(BuildingExchanger& owner);
+    /// Does nothing while it plays. What is queued too late for its payout gets a round of its own.
+    void StartAnimation();
+
+    void Check(Problems& problems) const override;
+
+protected:
+    Game& GetGame() const;
+
+    virtual void OnStarted();
+    virtual void OnInputsArrived() {}
+    virtual void OnFinished();
+
+private:
+    /// An object with the place at which it waits beside the building.
+    struct Item {
+        Ref<SceneObject> object;
+        Vec3 restPosition;  // local
+
+        Vec3 RestInWorld() const;
+    };
+    using Move = Routine (BuildingExchangerAnimation::*)(int index);
+    enum class Order { FirstToLast, LastToFirst };
+
+    void Update() override;
+
+    Routine exchange();
+    /// Starts `move` for each index in turn, and ends when the last of them has ended.
+    Routine inTurn(Move move, int count, Order order, float interval);
+    Routine flyIn(int index);
+    Routine moveInside(int index);
+    Routine comeOut(int index);
+    Routine flyToPlayer(int index);
+
+    void PayOut();
+    Vec3 PlayerHands() const;
+    Vec3 ArcPoint(Vec3 from, Vec3 to, float t) const;
+
+    Ref<BuildingExchanger> buildingExchanger;
+    std::vector<Item> inputs;
+    std::vector<std::vector<Item>> outputs;  // by index, then kind
+    InvestedResources paidOut;               // credited, and still on its way to the player
+};
+
+/// The exchange of a sawmill, whose blade spins throughout and travels while the goods go through.
+class BuildingExchangerAnimationWithSaw final : public BuildingExchangerAnimation {
+public:
+    Ref<Saw> saw;
+
+    FIELDS_AFTER(BuildingExchangerAnimation, saw)
+
+private:
+    void OnStarted() override;
+    void OnInputsArrived() override;
+    void OnFinished() override;
+};
+
+}  // namespace rebloom

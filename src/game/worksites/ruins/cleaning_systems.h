@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/ecs/game_system.h"
+
+/// The characters' side of cleaning: finding a piece, and the swing that throws it.
+namespace rebloom::systems {
+
+class ResetRuinsFlags final : public GameSystem {
+    void Run(World& world, Game& game) override;
+};
+
+/// Finds each cleaner the nearest piece to be had of the nearest ruins.
+class NearestRuinsDetection final : public GameSystem {
+    void Run(World& world, Game& game) override;
+};
+
+/// Lets a cleaner within reach of a piece claim it and start a swing.
+class CharacterStartCleaningRuins final : public SceneSystem {
+public:
+    float activationDistance = 1.0f;
+
+    FIELDS(activationDistance)
+
+private:
+    void Run(World& world, Game& game) override;
+};
+
+/// Plays the swing, and throws the piece at its moment.
+class CharacterCleaningRuinsAnimation final : public SceneSystem {
+public:
+    Curve layerWeightCurve;
+
+    FIELDS(layerWeightCurve)
+
+private:
+    void Run(World& world, Game& game) override;
+};
+
+/// Keeps a swinging character facing where its piece lay.
+class CharacterPreventRotatingDuringCleaningAnimation final : public GameSystem {
+    void Run(World& world, Game& game) override;
+};
+
+}  // namespace rebloom::systems
