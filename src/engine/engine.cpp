@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
@@ -12,6 +13,7 @@ struct Engine::Subsystems {
 
     Content content;
     Scene scene;
+    AudioMixer audio{content};
     std::unique_ptr<Preferences> preferences;
 };
 
@@ -24,6 +26,7 @@ Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsy
         all.scene.Provide(*all.preferences);
     }
     all.scene.Provide(all.content);
+    all.scene.Provide(all.audio);
 }
 
 Engine::~Engine() {
@@ -51,6 +54,7 @@ void Engine::RunFrame(float seconds) {
     all.scene.ResumeRoutines();
     all.scene.LateUpdate();
     all.scene.DestroyPending();
+    all.audio.Update(all.scene.time.unscaledDelta);
     all.preferences->EndFrame();
 }
 

@@ -53,6 +53,7 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& directory) {
     fs::create_directories(directory, error);
 
     auto store = std::make_unique<Preferences>();
+    store->directory = directory;
     store->lock = std::make_unique<DirectoryLock>(directory);
     if (store->lock->IsHeldElsewhere()) {
         LogError("Another game is already running on the data directory {}.", directory.string());

@@ -47,12 +47,15 @@ public:
     bool WaitForDisk();
 
     const StoredValues& All() const { return values; }
+    /// The data directory, where the game's other files live too. Empty for a store in memory.
+    const std::filesystem::path& Directory() const { return directory; }
 
 private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, StoredValue value);
 
+    std::filesystem::path directory;
     StoredValues values;
     StoreChanges changes;
     bool flushRequested = false;

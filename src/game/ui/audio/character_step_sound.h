@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rebloom {
+
+class Character;
+
+/// A character's footsteps: one for each stretch walked, or on the cue of its animation.
+class CharacterStepSound : public Component {
+public:
+    bool animationBased = false;
+    float stepDistance = 0.2f;
+
+    FIELDS(animationBased, stepDistance)
+
+    void Init(Character& owner);
+    void PlayFootStepSound();
+
+private:
+    void Update() override;
+
+    Ref<Character> character;
+    Vec3 lastStepPosition{};
+};
+
+/// Stands beside a character model's animator and answers its events.
+class CharacterAnimatorEvents : public Component {
+public:
+    Ref<Character> character;  // the nearest one above, unless set
+
+private:
+    void Start() override;
+
+    void OnAnimationEvent(std::string_view name);
+};
+
+}  // namespace rebloom
