@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rebloom {
+
+class Light;
+
+class GameLight : public Component {
+public:
+    Ref<Light> sun;
+
+    FIELDS(sun)
+};
+
+}  // namespace rebloom
