@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/physics/raycast_hit.h"
+
+namespace rebloom {
+
+class Physics;
+
+enum class SensorType { Raycast, RaycastArray, Spherecast };
+ENUM_NAMES(SensorType, Raycast, RaycastArray, Spherecast)
+
+/// Feels for the nearest surface in one direction. It feels scenery only, so that no character
+/// ever stands on another.
+struct Sensor {
+    SensorType castType = SensorType::Raycast;
+    float castLength = 1.0f;
+    LayerMask layermask;
+    /// Of the sphere, or of the outermost ring of rays.
+    float sphereCastRadius = 0.2f;
+    int arrayRows = 1;
+    int arrayRayCount = 6;
+    /// Turns every other ring by half the angle between its rays.
+    bool offsetArrayRows = false;
+
+    /// The hit's distance is measured along the ray, for every type.
+    std::optional<RaycastHit> Cast(Physics& physics, Ray ray) const;
+
+private:
+    std::optional<RaycastHit> CastRayArray(Physics& physics, Ray ray) const;
+    std::optional<RaycastHit> CastSphere(Physics& physics, Ray ray) const;
+    CastFilter Filter() const { return CastFilter(layermask).WithoutBodies(); }
+};
+
+}  // namespace rebloom
