@@ -2,8 +2,11 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/content.h"
+#include "engine/render/stage.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
+#include "engine/window/device.h"
+#include "engine/window/input.h"
 
 namespace rebloom {
 
@@ -14,6 +17,9 @@ struct Engine::Subsystems {
     Content content;
     Scene scene;
     AudioMixer audio{content};
+    Input input;
+    Device device;
+    Stage stage;
     std::unique_ptr<Preferences> preferences;
 };
 
@@ -27,6 +33,9 @@ Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsy
     }
     all.scene.Provide(all.content);
     all.scene.Provide(all.audio);
+    all.scene.Provide(all.input);
+    all.scene.Provide(all.device);
+    all.scene.Provide(all.stage);
 }
 
 Engine::~Engine() {
@@ -46,6 +55,7 @@ Scene& Engine::GetScene() {
 
 void Engine::RunFrame(float seconds) {
     Subsystems& all = *subsystems;
+    all.input.BeginFrame();
     const int steps = all.scene.BeginFrame(seconds);
     for (int step = 0; step < steps; ++step) {
         all.scene.FixedUpdate();

@@ -11,21 +11,47 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// The number in an attribute of a tag, or 0.
+float NumberIn(const std::string& tag, std::string_view attribute) {
+    for (size_t at = tag.find(attribute); at != tag.npos; at = tag.find(attribute, at + 1)) {
+        if (std::isspace(static_cast<unsigned char>(tag[at - 1]))) {
+            return std::strtof(tag.c_str() + std::min(at + attribute.size() + 1, tag.size()),
+                               nullptr);
+        }
+    }
+    return 0.0f;
+}
+
 }  // namespace
 
-std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, int height) {
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!stream) {
+std::optional<Vec2> SizeOfSvg(std::string_view svg) {
+    constexpr float largest = 4096.0f;
+    const size_t start = svg.find("<svg");
+    if (start == svg.npos || svg.find("</svg>", start) == svg.npos) {
         return std::nullopt;
     }
-    const Surface drawn(IMG_LoadSizedSVG_RW(stream, width, height), SDL_FreeSurface);
+    const std::string tag(svg.substr(start, svg.find('>', start) - start));
+    const Vec2 size(NumberIn(tag, "width="), NumberIn(tag, "height="));
+    const bool isSane = size.x >= 1.0f && size.y >= 1.0f && size.x <= largest && size.y <= largest;
+    return isSane ? std::optional(size) : std::nullopt;
+}
+
+std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, int height) {
+    const std::optional<Vec2> size = SizeOfSvg(svg);
+    if (!size) {
+        return std::nullopt;
+    }
+    const bool isWider = width / size->x >= height / size->y;
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const Surface drawn(IMG_LoadSizedSVG_RW(stream, isWider ? width : 0, isWider ? 0 : height),
+                        SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!drawn || drawn->w == 0 || drawn->h == 0) {
         return std::nullopt;
     }
 
-    // The drawing keeps its proportions; it is stretched here when the size asked for has others.
-    Bitmap bitmap(width > 0 ? width : drawn->w, height > 0 ? height : drawn->h);
+    // The drawing keeps its proportions; it is squeezed here when the size asked for has others.
+    Bitmap bitmap(width, height);
     const auto* rows = static_cast<const Pixel*>(drawn->pixels);
     const int pitch = drawn->pitch / static_cast<int>(sizeof(Pixel));
     for (int y = 0; y < bitmap.height; ++y) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/math.h"
 
 namespace rebloom {
 
@@ -43,8 +44,10 @@ struct Bitmap {
     Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-/// Draws SVG text at this size; 0 by 0 takes the size that the text gives. Nothing for bad SVG.
-std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width = 0, int height = 0);
+/// The size that SVG text gives itself; nothing when it is no whole picture, or an absurd one.
+std::optional<Vec2> SizeOfSvg(std::string_view svg);
+/// Draws SVG text, stretched to this size. Nothing for bad SVG.
+std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, int height);
 
 /// False, with a warning in the log, when the file can't be written.
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -13,6 +13,7 @@ namespace rebloom {
 struct MeshVertex {
     Vec3 position;
     Vec3 normal;
+    /// Multiplied by its alpha, so that a fading rim fades in every channel.
     Color color;
 };
 

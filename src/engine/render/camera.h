@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/view.h"
+#include "engine/scene/component.h"
+
+namespace rebloom {
+
+/// Looks along its object's z axis. Screen points are those of `View`.
+class Camera : public Component {
+public:
+    float fieldOfView = Lens{}.fieldOfView;
+    float nearClip = Lens{}.nearClip;
+    float farClip = Lens{}.farClip;
+    Color backgroundColor{0.54f, 0.50f, 0.46f};
+
+    FIELDS(fieldOfView, nearClip, farClip, backgroundColor)
+
+    /// The camera that the scene is drawn through, or null.
+    static Camera* Main(const Scene& scene);
+
+    /// What it sees now. Keep the view to project many points.
+    View GetView() const;
+    Vec3 WorldToScreenPoint(Vec3 point) const { return GetView().WorldToScreenPoint(point); }
+    Vec3 ScreenToWorldPoint(Vec3 point) const { return GetView().ScreenToWorldPoint(point); }
+    Ray ScreenPointToRay(Vec2 point) const { return GetView().ScreenPointToRay(point); }
+
+    void Check(Problems& problems) const override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace rebloom

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rebloom {
+
+/// Sunlight as a frame is drawn with it. A scene without a `Light` gets these values.
+struct Sunlight {
+    Vec3 direction = Euler({54.0f, 65.0f, 0.0f}) * axis::forward;
+    Color color{1.0f, 0.985f, 0.95f};
+    Color shadeTint{0.66f, 0.66f, 0.84f};
+    Color shadowColor{0.13f, 0.13f, 0.32f, 0.34f};
+};
+
+/// The sun. It shines along its object's z axis.
+class Light : public Component {
+public:
+    Color color = Sunlight{}.color;
+    float intensity = 1.0f;
+    /// Multiplies the sides that face away from it.
+    Color shadeTint = Sunlight{}.shadeTint;
+    /// Of the blob shadows; its alpha is their strength.
+    Color shadowColor = Sunlight{}.shadowColor;
+
+    FIELDS(color, intensity, shadeTint, shadowColor)
+
+    Sunlight GetSunlight() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace rebloom
