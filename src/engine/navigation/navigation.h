@@ -28,7 +28,7 @@ public:
 private:
     friend class NavMeshSurface;
 
-    const NavigationRules& Rules() const { return rules ? *rules : *defaultRules; }
+    const NavigationRules& Rules() const;
     const NavMesh* CurrentMesh() const;
 
     const NavigationRules* rules = nullptr;
