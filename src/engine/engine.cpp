@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/content.h"
 #include "engine/render/stage.h"
@@ -16,6 +17,7 @@ struct Engine::Subsystems {
 
     Content content;
     Scene scene;
+    Animation animation;
     AudioMixer audio{content};
     Input input;
     Device device;
@@ -32,6 +34,7 @@ Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsy
         all.scene.Provide(*all.preferences);
     }
     all.scene.Provide(all.content);
+    all.scene.Provide(all.animation);
     all.scene.Provide(all.audio);
     all.scene.Provide(all.input);
     all.scene.Provide(all.device);
@@ -62,6 +65,7 @@ void Engine::RunFrame(float seconds) {
     }
     all.scene.Update();
     all.scene.ResumeRoutines();
+    all.animation.Update(all.scene.time.delta);
     all.scene.LateUpdate();
     all.scene.DestroyPending();
     all.audio.Update(all.scene.time.unscaledDelta);

@@ -1,0 +1,128 @@
+#include "engine/animation/track.h"
+
+#include <algorithm>
+
+namespace rebloom {
+
+namespace {
+
+constexpr size_t maxWidth = 4;
+
+/// Answers how many numbers the value has.
+int ReadValue(Vec4& value, std::span<const Json> items, Reader& reader) {
+    if (items.size() == 1 && items[0].IsText()) {
+        Color color;
+        Codec<Color>::Read(color, items[0], reader);
+        value = {color.r, color.g, color.b, color.a};
+        return maxWidth;
+    }
+    const bool fits =
+        !items.empty() && items.size() <= maxWidth && std::ranges::all_of(items, &Json::IsNumber);
+    if (!reader.Expect(fits, "one to four numbers or a colour")) {
+        return 1;
+    }
+    value = Vec4(items.size() == 1 ? items[0].AsFloat() : 0.0f);
+    for (size_t i = 0; i < items.size(); ++i) {
+        value[i] = items[i].AsFloat();
+    }
+    return static_cast<int>(items.size());
+}
+
+/// Repeats the keys a cycle earlier and a cycle later, so that the seam is as smooth as the rest.
+std::vector<Track::Key> Wrapped(std::vector<Track::Key> keys) {
+    if (keys.back().phase - keys.front().phase >= 1.0f) {
+        keys.pop_back();
+    }
+    std::vector<Track::Key> wrapped;
+    for (const float cycle : {-1.0f, 0.0f, 1.0f}) {
+        for (const Track::Key& key : keys) {
+            wrapped.push_back({key.phase + cycle, key.value});
+        }
+    }
+    return wrapped;
+}
+
+Curve CurveThrough(std::span<const Track::Key> keys, int component, bool isStraight) {
+    const float first = keys.front().value[component];
+    if (std::ranges::all_of(keys, [&](const auto& key) { return key.value[component] == first; })) {
+        return Curve::Constant(first);
+    }
+    Curve curve;
+    for (const Track::Key& key : keys) {
+        curve.keys.push_back({key.phase, key.value[component]});
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (isStraight) {
+            curve.Straighten(i);
+        } else if (i > 0 && i + 1 < keys.size()) {
+            curve.Smooth(i);
+        }
+    }
+    return curve;
+}
+
+}  // namespace
+
+void Track::FitCurves(bool loops) {
+    curves.clear();
+    if (keys.empty()) {
+        return;
+    }
+    const std::vector<Key> fitted = loops && !isStraight ? Wrapped(keys) : keys;
+    for (int component = 0; component < width; ++component) {
+        curves.push_back(CurveThrough(fitted, component, isStraight));
+    }
+}
+
+Vec4 Track::operator()(float phase) const {
+    if (curves.size() == 1) {
+        return Vec4(curves[0](phase));
+    }
+    Vec4 value{0.0f};
+    for (size_t i = 0; i < curves.size(); ++i) {
+        value[i] = curves[i](phase);
+    }
+    return value;
+}
+
+void Codec<Track>::Read(Track& track, const Json& json, Reader& reader) {
+    track = {};
+    track.isStraight = json.IsObject() && json.Members().size() == 1 && json.Find("straight");
+    const std::vector<Json>& items = (track.isStraight ? json["straight"] : json).Items();
+    if (!reader.Expect(!items.empty(), "a value or a list of keys")) {
+        return;
+    }
+    if (!items[0].IsArray()) {
+        track.width = ReadValue(track.keys.emplace_back().value, items, reader);
+        return;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Reader::Step step(reader, i);
+        const std::span<const Json> parts = items[i].Items();
+        if (!reader.Expect(!parts.empty() && parts[0].IsNumber(), "[phase, value]")) {
+            return;
+        }
+        Track::Key key{parts[0].AsFloat()};
+        const bool isInOrder = track.keys.empty() || key.phase > track.keys.back().phase;
+        if (!reader.Expect(isInOrder && key.phase == Clamp01(key.phase),
+                           "a rising phase in 0..1")) {
+            return;
+        }
+        track.width = std::max(track.width, ReadValue(key.value, parts.subspan(1), reader));
+        track.keys.push_back(key);
+    }
+}
+
+Json Codec<Track>::Write(const Track& track, const Writer&) {
+    Json keys = Json::Array();
+    for (const Track::Key& key : track.keys) {
+        Json parts = Json::Array({key.phase});
+        for (int i = 0; i < track.width; ++i) {
+            parts.Append(key.value[i]);
+        }
+        keys.Append(parts);
+    }
+    return track.isStraight ? Json::Object({{"straight", keys}}) : keys;
+}
+
+}  // namespace rebloom

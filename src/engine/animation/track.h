@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/data/fields.h"
+
+namespace rebloom {
+
+/// The keyed values of one property, of one to four numbers each, over a clip's phase 0..1.
+class Track {
+public:
+    struct Key {
+        float phase = 0.0f;
+        Vec4 value{0.0f};
+    };
+
+    /// Must be called before sampling. A looping track runs from its last key on into its first.
+    void FitCurves(bool loops);
+    /// A track of single numbers gives its number four times.
+    Vec4 operator()(float phase) const;
+
+private:
+    friend struct Codec<Track>;
+
+    std::vector<Key> keys;
+    int width = 1;
+    bool isStraight = false;
+    std::vector<Curve> curves;  // one for each number
+};
+
+DECLARE_CODEC(Track);
+
+}  // namespace rebloom
