@@ -24,6 +24,16 @@ float NumberIn(const std::string& tag, std::string_view attribute) {
 
 }  // namespace
 
+void Bitmap::Paste(int x, int y, const Bitmap& patch) {
+    if (x < 0 || y < 0 || x + patch.width > width || y + patch.height > height) {
+        Panic("a patch lies outside its bitmap");
+    }
+    for (int row = 0; row < patch.height; ++row) {
+        std::copy_n(patch.pixels.begin() + row * patch.width, patch.width,
+                    pixels.begin() + (y + row) * width + x);
+    }
+}
+
 std::optional<Vec2> SizeOfSvg(std::string_view svg) {
     constexpr float largest = 4096.0f;
     const size_t start = svg.find("<svg");

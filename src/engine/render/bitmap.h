@@ -42,6 +42,9 @@ struct Bitmap {
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// Copies `patch`, which must fit, with its top left corner at (x, y).
+    void Paste(int x, int y, const Bitmap& patch);
 };
 
 /// The size that SVG text gives itself; nothing when it is no whole picture, or an absurd one.

@@ -4,8 +4,6 @@
 #include <atomic>
 #include <span>
 
-#include "engine/base/log.h"
-
 namespace rebloom {
 namespace {
 
@@ -17,13 +15,7 @@ Texture::Texture(Bitmap bitmap, Sampling sampling)
     : bitmap(std::move(bitmap)), sampling(sampling), id(nextId++) {}
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
-    if (x < 0 || y < 0 || x + patch.width > bitmap.width || y + patch.height > bitmap.height) {
-        Panic("a patch lies outside its texture");
-    }
-    for (int row = 0; row < patch.height; ++row) {
-        std::copy_n(patch.pixels.begin() + row * patch.width, patch.width,
-                    bitmap.pixels.begin() + (y + row) * bitmap.width + x);
-    }
+    bitmap.Paste(x, y, patch);
     changes.push_back({y, y + patch.height});
 }
 

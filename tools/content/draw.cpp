@@ -1,0 +1,109 @@
+#include <fmt/core.h>
+
+#include "engine/render/offscreen_renderer.h"
+#include "engine/window/input.h"
+#include "engine/window/screen_size.h"
+#include "tools/content/studio.h"
+#include "tools/content/verb.h"
+
+namespace rebloom {
+namespace {
+
+constexpr Vec2 singleSize{640.0f, 640.0f};
+constexpr Vec2 sheetCellSize{360.0f, 360.0f};
+constexpr float gameDistance = 36.0f;
+
+/// Lays the pictures out in rows.
+Bitmap ContactSheet(const std::vector<Bitmap>& pictures, int columns) {
+    const int width = std::ranges::max(pictures, {}, &Bitmap::width).width;
+    const int height = std::ranges::max(pictures, {}, &Bitmap::height).height;
+    const int count = static_cast<int>(pictures.size());
+    columns = std::clamp(columns, 1, count);
+    Bitmap sheet(width * columns, height * ((count + columns - 1) / columns));
+    for (int i = 0; i < count; ++i) {
+        sheet.Paste(i % columns * width, i / columns * height, pictures[i]);
+    }
+    return sheet;
+}
+
+class Draw : public Verb {
+    Usage Describe() override {
+        return {"draw",
+                "Draws templates, models or views side by side into a PNG file",
+                {{"names", &names, "What to draw, and last the PNG file"},
+                 {"--size", &size, "Of each picture, as WxH"},
+                 {"--columns", &columns, "Pictures in a row"},
+                 {"--game", &asInGame, "As large as in play, on a whole screen"},
+                 {"--yaw", &options.yaw, "The camera's heading; 180 shows a person's face"},
+                 {"--pitch", &options.pitch, "How steeply the camera looks down"},
+                 {"--distance", &options.distance, "Of the camera; 0 fits the subject"},
+                 {"--at", &target, "Where the camera aims, as x,y,z"},
+                 {"--ground", &options.ground, "The ground's colour"},
+                 {"--all", &options.showAll, "Also show what the template switches off"},
+                 {"--clip", &options.clip, "The animator state to show"},
+                 {"--layer", &options.layer, "That state's layer"},
+                 {"--time", &times,
+                  "Where in the clip (0..1), or else seconds of running; a,b,c draws several"}}};
+    }
+
+    ExitCode Run(const std::filesystem::path& contentDirectory) override {
+        if (names.size() < 2 || !names.back().ends_with(".png")) {
+            return Fail(exitBadInput, "expected what to draw, and then a PNG file");
+        }
+        if ((!size.empty() && !ParseScreenSize(size)) || (!target.empty() && target.size() != 3)) {
+            return Fail(exitBadInput, "expected --size WxH and --at x,y,z");
+        }
+        const std::string file = std::move(names.back());
+        names.pop_back();
+        if (!target.empty()) {
+            options.target = Vec3(target[0], target[1], target[2]);
+        }
+        if (asInGame && options.distance == 0.0f) {
+            options.distance = gameDistance;
+        }
+
+        std::string error;
+        const auto renderer = OffscreenRenderer::Open(error);
+        if (!renderer) {
+            return Fail(exitFailed, error);
+        }
+        Studio studio(contentDirectory, options);
+        std::vector<Bitmap> pictures;
+        for (const std::string& name : names) {
+            for (const float time : times) {
+                if (!studio.Show(name)) {
+                    ReportErrors(studio.engine.GetContent());
+                    return exitBadInput;
+                }
+                studio.Frame(PictureSize(studio), time);
+                renderer->Draw(studio.engine.GetScene());
+                pictures.push_back(renderer->ReadPixels());
+            }
+            fmt::print("{}: {} triangles\n", name, studio.TriangleCount());
+        }
+        return SavePng(ContactSheet(pictures, columns), file) ? exitDone : exitFailed;
+    }
+
+    Vec2 PictureSize(const Studio& studio) const {
+        if (!size.empty()) {
+            return *ParseScreenSize(size);
+        }
+        if (asInGame || studio.ShowsInterface()) {
+            return Input::defaultScreenSize;
+        }
+        return names.size() * times.size() > 1 ? sheetCellSize : singleSize;
+    }
+
+    std::vector<std::string> names;
+    std::string size;
+    int columns = 4;
+    bool asInGame = false;
+    std::vector<float> target;
+    std::vector<float> times{0.0f};
+    StudioOptions options;
+};
+
+REGISTER_VERB(Draw);
+
+}  // namespace
+}  // namespace rebloom

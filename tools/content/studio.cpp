@@ -1,0 +1,156 @@
+#include "tools/content/studio.h"
+
+#include "engine/animation/animator.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/content/content.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/blob_shadow.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
+#include "engine/render/outline_effect.h"
+#include "engine/window/input.h"
+
+namespace rebloom {
+namespace {
+
+template <class... Types>
+bool IsOneOf(const Component& component) {
+    return (dynamic_cast<const Types*>(&component) || ...);
+}
+
+/// The game's own components need a running game.
+void KeepOnlyLooks(SceneObject& root) {
+    for (Component* component : root.FindAll<Component>(Search::IncludeInactive)) {
+        if (!IsOneOf<MeshRenderer, BlobShadow, OutlineEffect, Animator, ParticleSystem,
+                     CanvasElement>(*component)) {
+            component->DestroyComponent();
+        }
+    }
+}
+
+/// The least distance from `target` at which a camera sees every vertex of the subject.
+float FittingDistance(const SceneObject& subject, Vec3 target, Quat rotation, Vec2 pictureSize) {
+    constexpr float filledShare = 0.8f;
+    constexpr float distanceToNothing = 14.0f;
+    const float upSlope = std::tan(glm::radians(Lens{}.fieldOfView) / 2.0f) * filledShare;
+    const Vec2 slopes(upSlope * pictureSize.x / pictureSize.y, upSlope);
+    float distance = 0.0f;
+    for (const MeshRenderer* renderer : VisibleRenderers(subject)) {
+        for (const MeshVertex& vertex : renderer->model->GetMesh().vertices) {
+            const Vec3 seen = glm::conjugate(rotation) *
+                              (renderer->Object().TransformPoint(vertex.position) - target);
+            const Vec2 depths = glm::abs(Vec2(seen)) / slopes;
+            distance = std::max(distance, std::max(depths.x, depths.y) - seen.z);
+        }
+    }
+    return distance > 0.0f ? distance : distanceToNothing;
+}
+
+}  // namespace
+
+Studio::Studio(const std::filesystem::path& contentDirectory, StudioOptions options)
+    : engine({.contentDirectories = {contentDirectory}}), options(std::move(options)) {}
+
+bool Studio::Show(const std::string& name) {
+    Scene& scene = engine.GetScene();
+    scene.Clear();
+    std::unique_ptr<SceneObject> loaded = Load(name);
+    AddGround();
+    if (!loaded || !engine.GetContent().Errors().empty()) {
+        return false;
+    }
+
+    KeepOnlyLooks(*loaded);
+    loaded->ForEachObject(Search::IncludeInactive, [&](SceneObject& object) {
+        object.SetActive(object.IsActiveSelf() || options.showAll || &object == loaded.get());
+    });
+    const Canvas* canvas = loaded->GetComponent<Canvas>();
+    isInterface = canvas ? canvas->space != CanvasSpace::world
+                         : loaded->GetComponent<RectTransform>() != nullptr;
+
+    SceneObject& stand = scene.Create("Stand");
+    if (isInterface && !canvas) {
+        stand.AddComponent<RectTransform>();
+        stand.AddComponent<Canvas>();
+    }
+    subject = &stand.Adopt(std::move(loaded));
+    return true;
+}
+
+int Studio::TriangleCount() const {
+    size_t corners = 0;
+    for (const MeshRenderer* renderer : VisibleRenderers(*subject)) {
+        corners += renderer->model->GetMesh().Indices().size();
+    }
+    return static_cast<int>(corners / 3);
+}
+
+void Studio::Frame(Vec2 pictureSize, float time) {
+    constexpr float nearShare = 0.05f;
+    constexpr float farShare = 20.0f;
+    engine.GetScene().Get<Input>().Resize(pictureSize);
+    Camera& camera = engine.GetScene().Create("Camera").AddComponent<Camera>();
+    Pose(time);
+
+    const Bounds bounds = VisibleBounds(*subject);
+    const Vec3 target = options.target.value_or(bounds.IsEmpty() ? axis::up : bounds.Center());
+    const Quat rotation = Euler({options.pitch, options.yaw, 0.0f});
+    const float distance = options.distance > 0.0f
+                               ? options.distance
+                               : FittingDistance(*subject, target, rotation, pictureSize);
+    camera.Object().SetRotation(rotation);
+    camera.Object().SetPosition(target - rotation * axis::forward * distance);
+    camera.nearClip = distance * nearShare;
+    camera.farClip = distance * farShare;
+    if (!bounds.IsEmpty()) {
+        engine.GetScene().Root().Find("Ground")->SetPosition(axis::up *
+                                                             std::min(bounds.min.y, 0.0f));
+    }
+    engine.RunFrame(0.0f);
+}
+
+std::unique_ptr<SceneObject> Studio::Load(const std::string& name) {
+    Content& content = engine.GetContent();
+    if (content.IsTemplate(name)) {
+        const Template<> loaded = content.LoadTemplate(name);
+        return loaded ? loaded->Clone() : nullptr;
+    }
+    auto object = std::make_unique<SceneObject>(name);
+    object->AddComponent<MeshRenderer>().model = content.LoadAsset<Model>(name);
+    if (const Model* model = object->GetComponent<MeshRenderer>()->model) {
+        object->AddComponent<BlobShadow>().SetEnabled(model->GetAssembly().shadows.empty());
+    }
+    return object;
+}
+
+void Studio::AddGround() {
+    Content& content = engine.GetContent();
+    content.AddFile("studio_ground.json",
+                    fmt::format(R"({{"components": {{"MeshRenderer": {{"model":
+        {{"shapes": [{{"plane": 2000, "at": [0, -0.02, 0], "color": {}}}]}}}}}}}})",
+                                Json(options.ground).Text()));
+    if (const Template<> ground = content.LoadTemplate("studio_ground")) {
+        engine.GetScene().Instantiate(ground).name = "Ground";
+    }
+}
+
+void Studio::Pose(float time) {
+    for (ParticleSystem* particles : subject->FindAll<ParticleSystem>()) {
+        particles->Play();
+    }
+    Animator* animator = options.clip.empty() ? nullptr : subject->FindFirst<Animator>();
+    if (animator) {
+        animator->SetLayerWeight(options.layer, 1.0f);
+        animator->Play(options.clip, options.layer, time);
+        animator->Advance(0.0f);
+        animator->SetEnabled(false);
+        return;
+    }
+    for (float passed = 0.0f; passed <= time; passed += Time::step) {
+        engine.RunFrame();
+    }
+}
+
+}  // namespace rebloom
