@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/content.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preferences.h"
@@ -18,6 +20,8 @@ struct Engine::Subsystems {
     Content content;
     Scene scene;
     Animation animation;
+    Physics physics{content};
+    Navigation navigation{content};
     AudioMixer audio{content};
     Input input;
     Device device;
@@ -35,6 +39,8 @@ Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsy
     }
     all.scene.Provide(all.content);
     all.scene.Provide(all.animation);
+    all.scene.Provide(all.physics);
+    all.scene.Provide(all.navigation);
     all.scene.Provide(all.audio);
     all.scene.Provide(all.input);
     all.scene.Provide(all.device);
@@ -62,7 +68,9 @@ void Engine::RunFrame(float seconds) {
     const int steps = all.scene.BeginFrame(seconds);
     for (int step = 0; step < steps; ++step) {
         all.scene.FixedUpdate();
+        all.physics.Step();
     }
+    all.physics.ShowBodies(all.scene.time.stepBlend);
     all.scene.Update();
     all.scene.ResumeRoutines();
     all.animation.Update(all.scene.time.delta);

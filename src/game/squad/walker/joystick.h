@@ -14,7 +14,7 @@ public:
     bool normalized = false;
     /// The knob's travel, in canvas units.
     float maxRange = 0.0f;
-    /// Its local scale is the canvas's pixels per unit.
+    /// Its local scale is the canvas's pixels per unit. Without it, the joystick's own scale is.
     Ref<RectTransform> canvasScaler;
     Ref<RectTransform> touchBackgroundRect;
     Ref<Image> touchBackgroundImg;
@@ -53,11 +53,11 @@ private:
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag(const Pointer& pointer) override;
 
-    Vec2 ToCanvas(Vec2 pointer) const;
+    Vec2 PixelsPerUnit() const;
     void ShowStick(bool shown);
     void Release();
 
-    Vec2 beginDragPosition;
+    Vec2 beginDragPosition;  // in pixels
 };
 
 }  // namespace rebloom
