@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/content/content.h"
 #include "engine/navigation/navigation.h"
+#include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/render/stage.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,7 @@ struct Engine::Subsystems {
     Content content;
     Scene scene;
     Animation animation;
+    Particles particles;
     Physics physics{content};
     Navigation navigation{content};
     AudioMixer audio{content};
@@ -39,12 +41,14 @@ Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsy
     }
     all.scene.Provide(all.content);
     all.scene.Provide(all.animation);
+    all.scene.Provide(all.particles);
     all.scene.Provide(all.physics);
     all.scene.Provide(all.navigation);
     all.scene.Provide(all.audio);
     all.scene.Provide(all.input);
     all.scene.Provide(all.device);
     all.scene.Provide(all.stage);
+    all.stage.painters = {&all.particles};
 }
 
 Engine::~Engine() {
@@ -75,6 +79,7 @@ void Engine::RunFrame(float seconds) {
     all.scene.ResumeRoutines();
     all.animation.Update(all.scene.time.delta);
     all.scene.LateUpdate();
+    all.particles.Update(all.scene.time.delta);
     all.scene.DestroyPending();
     all.audio.Update(all.scene.time.unscaledDelta);
     all.preferences->EndFrame();
