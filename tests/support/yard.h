@@ -47,7 +47,7 @@ public:
         return scene.Instantiate(engine.GetContent().LoadTemplate(name), &level);
     }
 
-    void Run(int frames = 1) {
+    void RunFrames(int frames = 1) {
         while (frames-- > 0) {
             engine.RunFrame();
         }

@@ -113,10 +113,10 @@ TEST(Navigation, ABackgroundBuildLandsItsSnapshotLaterButNeverOverANewerOne) {
     const auto build = level.surface.BuildInBackground();
     house.SetEnabled(false);
 
-    level.Run(2);
+    level.RunFrames(2);
     EXPECT_FALSE(level.surface.HasLanded(build));
     EXPECT_TRUE(level.IsMiddleFree());
-    level.Run();
+    level.RunFrames();
     EXPECT_TRUE(level.surface.HasLanded(build));
     EXPECT_FALSE(level.IsMiddleFree());
 
@@ -124,14 +124,14 @@ TEST(Navigation, ABackgroundBuildLandsItsSnapshotLaterButNeverOverANewerOne) {
     house.SetEnabled(true);
     level.surface.Build();
     EXPECT_TRUE(level.surface.HasLanded(overtaken));
-    level.Run(10);
+    level.RunFrames(10);
     EXPECT_FALSE(level.IsMiddleFree());
 }
 
 TEST(Navigation, BuildsLandOnTheRealClockAndTheSurfaceMayGoDuringOne) {
     Level level(/*isFixedClock=*/false);
     for (const auto build = level.surface.BuildInBackground(); !level.surface.HasLanded(build);) {
-        level.Run();
+        level.RunFrames();
         std::this_thread::yield();
     }
     EXPECT_TRUE(level.IsMiddleFree());
@@ -140,7 +140,7 @@ TEST(Navigation, BuildsLandOnTheRealClockAndTheSurfaceMayGoDuringOne) {
     level.surface.BuildInBackground();
     level.surface.BuildInBackground();
     level.level.Destroy();
-    level.Run();
+    level.RunFrames();
     EXPECT_FALSE(level.navigation.SamplePosition(west, 20.0f));
 }
 

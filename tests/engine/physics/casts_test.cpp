@@ -58,7 +58,7 @@ TEST(Casts, SeeEachChangeToAColliderWithoutWaitingForAStep) {
     EXPECT_GT(TopOf(yard), 0.0f);
     box.Object().SetLocalScale(1.0f);
     box.Object().Destroy();
-    yard.Run();
+    yard.RunFrames();
     EXPECT_EQ(TopOf(yard), -1.0f);
 }
 

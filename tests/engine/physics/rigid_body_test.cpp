@@ -14,7 +14,7 @@ RigidBody& AddBody(Yard& yard, Vec3 position) {
 void Push(Yard& yard, RigidBody& body, Vec3 velocity, int steps) {
     while (steps-- > 0) {
         body.velocity = velocity;
-        yard.Run();
+        yard.RunFrames();
     }
 }
 
@@ -66,7 +66,7 @@ TEST(RigidBody, IsShownEvenlyBetweenStepsAndTeleportsWithoutATrail) {
     yard.AddBox({20.0f, -2.0f, 0.0f}, Vec3(4.0f));
     RigidBody& body = AddBody(yard, {});
     body.velocity = axis::right * 5.0f;
-    yard.Run(2);
+    yard.RunFrames(2);
 
     for (const float frame : {0.007f, 0.016f, 0.033f, 0.007f, 0.051f}) {
         const float before = body.Position().x;

@@ -2,11 +2,13 @@
 
 // game/perks
 
-// game/squad/walker, pathfinding
+#include "game/squad/pathfinding/arrival_systems.h"
+#include "game/squad/pathfinding/character_pathfinding.h"
+#include "game/squad/walker/movement_systems.h"
 
 // game/squad (the rest)
 
-// game/ui/camera
+#include "game/ui/camera/camera_systems.h"
 
 // game/ui/feedback
 
@@ -25,7 +27,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::ResetTreesFlags>();
 
-    // list.Add<systems::PlayerMovementInput>();
+    list.Add<systems::PlayerMovementInput>();
 
     // list.Add<systems::CharacterDamageAreaDetection>();
 
@@ -45,13 +47,13 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::ButtonOnClickAnimation>();
 
-    // list.Add<systems::CameraDistanceBySquadSize>();
+    list.Add<systems::CameraDistanceBySquadSize>();
 
     // list.Add<systems::ResidentGroupUpdate>();
 
     // list.Add<systems::PlayerTouchResidentGroup>();
 
-    // list.Add<systems::CharacterCalculateDefaultMovementVelocity>();
+    list.Add<systems::CharacterCalculateDefaultMovementVelocity>();
 
     // list.Add<systems::BuildingCharactersNearbyReset>();
 
@@ -155,13 +157,13 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::CharacterLeaveBuildingCellArea_Pathfinding>();
 
-    // list.Add<systems::CharacterPathfinding>();
+    list.Add<systems::CharacterPathfinding>();
 
     // list.Add<systems::FinishRescueProcess>();
 
-    // list.Add<systems::SetAnimationOnPathfinding>();
+    list.Add<systems::SetAnimationOnPathfinding>();
 
-    // list.Add<systems::DestroyCharacterOnPathfinding>();
+    list.Add<systems::DestroyCharacterOnPathfinding>();
 
     // list.Add<systems::SimpleScaleAnimation>();
 
@@ -187,11 +189,11 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::ExtractedResourceSpeedBoostEffect>();
 
-    // list.Add<systems::RemoveOneFrameComponents>();
+    list.Add<systems::RemoveOneFrameComponents>();
 }
 
 void AddLateSystems([[maybe_unused]] SystemList list) {
-    // list.Add<systems::CameraLookAtConstructingBuilding>();
+    list.Add<systems::CameraLookAtConstructingBuilding>();
 
     // list.Add<systems::OffScreenIndicators>();
 
