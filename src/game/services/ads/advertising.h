@@ -8,6 +8,7 @@ namespace rebloom {
 
 class Ads;
 class Game;
+class RemoteConfig;
 
 /// The one door to the ads service. It shows a rewarded advertisement when the player asks for one,
 /// and keeps the clock of the interval between advertisements.
@@ -53,18 +54,20 @@ private:
     void Update() override;
 
     Ads& Service() const;
+    RemoteConfig& Config() const;
     void OnPlumeAdsInitialized();
-    void OnAttributionObtained(std::string campaign);
+    void OnAttributionObtained(const std::string& campaign);
     void OnRewardedVideoClosed(bool completed);
     void ReportStart(std::string_view result);
 
     bool IsClockHeld() const;
     void SimulateRewarded();
     Routine reward();
-    void AfterRewarded(bool counts);
+    void AfterRewarded(bool lengthensInterval);
 
     Ref<Game> game;
     OnRewardedVideoFinishedArgs onRewardedVideoFinishedArgs;
+    bool isAwaitingOutcome = false;
 };
 
 }  // namespace rebloom

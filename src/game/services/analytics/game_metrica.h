@@ -7,6 +7,7 @@ namespace rebloom {
 class Analytics;
 class Building;
 class Game;
+class Level;
 class Ruins;
 
 /// The catalogue of analytics events: each operation sends one. Readers of the events rely on
@@ -66,6 +67,7 @@ private:
                      std::string_view result);
     void SendBuilding(std::string_view name, const Building* building);
     std::vector<Json::Member> Describe(const Ruins& ruins) const;
+    const Level* CurrentLevel() const;
     int LevelId() const;
     std::string LevelText() const;
 

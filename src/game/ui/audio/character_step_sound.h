@@ -27,12 +27,10 @@ private:
 /// Stands beside a character model's animator and answers its events.
 class CharacterAnimatorEvents : public Component {
 public:
-    Ref<Character> character;  // the nearest one above, unless set
+    Ref<Character> character;  // none until a character takes the model on
 
-private:
-    void Start() override;
-
-    void OnAnimationEvent(std::string_view name);
+    void FootStep();
+    void Strike();
 };
 
 }  // namespace rebloom

@@ -59,6 +59,7 @@ private:
     Routine swellAtHalfway();
 
     Ref<Game> game;
+    RoutineHandle halfwaySwell;
     bool allow_MainTheme_50_procent_level_completion_effect = false;
     bool allow_MainTheme_90_procent_level_completion_effect = false;
 };

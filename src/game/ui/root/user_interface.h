@@ -9,6 +9,8 @@ class CameraSpaceView;
 class Game;
 class GameView;
 class Joystick;
+class NoInternetView;
+class NoSkipitsView;
 class RuinsProgressBarsView;
 class TreeHealthBarsView;
 
@@ -18,6 +20,8 @@ public:
     Ref<Game> game;
     Ref<Joystick> joystick;
     Ref<GameView> gameView;
+    Ref<NoInternetView> noInternetView;
+    Ref<NoSkipitsView> noSkipitsView;
     Ref<TreeHealthBarsView> treeHealthBarsView;
     Ref<BuildingProgressBarsView> buildingProgressBarsView;
     Ref<RuinsProgressBarsView> ruinsProgressBarsView;

@@ -1,0 +1,121 @@
+#include "game/ui/skipits/no_skipits_view.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "game/core/game.h"
+#include "game/core/wallet/collectable_resources.h"
+#include "game/services/ads/advertising.h"
+#include "game/services/analytics/game_metrica.h"
+#include "game/ui/game_view/game_view.h"
+#include "game/ui/game_view/resource_counter.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/root/button.h"
+#include "game/ui/root/rect_transform_mover.h"
+#include "game/ui/root/user_interface.h"
+
+namespace rebloom {
+namespace {
+
+constexpr std::string_view titleWithSkipits = "44";
+constexpr std::string_view titleWithoutSkipits = "46";
+
+}  // namespace
+
+void NoSkipitsView::Init(UserInterface& root) {
+    ui = root;
+    buyInShopButton->Init(*this, this, &NoSkipitsView::OnBuyInShopButtonClicked);
+    getItButton->Init(*this, this, &NoSkipitsView::OnGetItButtonClicked);
+    getItForButton->Init(*this, this, &NoSkipitsView::OnGetItForButtonClicked);
+    closeButton->Init(*this, this, &NoSkipitsView::OnCloseButtonClicked);
+}
+
+void NoSkipitsView::Show(std::string_view forPlacement, Canvas* askingCanvas,
+                         bool playRewardedAdIfZeroSkipits) {
+    placement = forPlacement;
+    canvas = askingCanvas;
+    if (playRewardedAdIfZeroSkipits && Skipits().Value() <= 0) {
+        OnGetItButtonClicked();
+    } else {
+        Show();
+    }
+}
+
+void NoSkipitsView::Show() {
+    if (std::exchange(isShown, true)) {
+        return;
+    }
+    liftedCanvas = canvas;
+    LiftCanvases(true);
+    bg->SetActive(true);
+    panelMover->Show();
+    RefreshOffers();
+}
+
+void NoSkipitsView::Hide(bool removeOnRewardedListeners) {
+    if (!std::exchange(isShown, false)) {
+        return;
+    }
+    if (removeOnRewardedListeners) {
+        onRewarded.RemoveAllListeners();
+    }
+    bg->SetActive(false);
+    panelMover->Hide();
+    LiftCanvases(false);
+}
+
+void NoSkipitsView::OnGetItButtonClicked() {
+    GetGame().advertising->RequestRewarded(this, placement, [this] { OnRewarded(); });
+}
+
+void NoSkipitsView::OnRewarded() {
+    Skipits().Add(1);
+    if (!IsSomebodyWaiting()) {
+        Hide(true);
+    } else if (isShown) {
+        RefreshOffers();
+    } else {
+        OnGetItForButtonClicked();
+    }
+}
+
+void NoSkipitsView::OnGetItForButtonClicked() {
+    // Spending the last skipit can call `Show` with a placement of its own.
+    const std::string paidPlacement = placement;
+    if (Skipits().Value() > 0) {
+        Skipits().Remove(1);
+    }
+    onRewarded.Invoke();
+    Hide(true);
+    GetGame().metrica->skipits_use(paidPlacement);
+}
+
+void NoSkipitsView::OnBuyInShopButtonClicked() {
+    Hide(false);
+}
+
+void NoSkipitsView::RefreshOffers() {
+    const bool hasSkipits = Skipits().Value() > 0;
+    const bool canSpend = hasSkipits && IsSomebodyWaiting();
+    getItForButton->Object().SetActive(canSpend);
+    getItButton->Object().SetActive(!canSpend);
+    buyInShopButton->Object().SetActive(!canSpend);
+    titleTxt->SetText(
+        GetGame().localization->GetText(hasSkipits ? titleWithSkipits : titleWithoutSkipits));
+}
+
+void NoSkipitsView::LiftCanvases(bool lifted) {
+    for (Canvas* each :
+         {liftedCanvas.Get(), ui->gameView->skipitsCounter->GetComponent<Canvas>()}) {
+        if (each) {
+            each->overrideSorting = lifted;
+        }
+    }
+}
+
+CollectableResource& NoSkipitsView::Skipits() const {
+    return *GetGame().collectableResources->skipits;
+}
+
+REGISTER_COMPONENT(NoSkipitsView);
+
+}  // namespace rebloom
