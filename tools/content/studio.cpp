@@ -66,15 +66,7 @@ bool Studio::Show(const std::string& name) {
     loaded->ForEachObject(Search::IncludeInactive, [&](SceneObject& object) {
         object.SetActive(object.IsActiveSelf() || options.showAll || &object == loaded.get());
     });
-    const Canvas* canvas = loaded->GetComponent<Canvas>();
-    isInterface = canvas ? canvas->space != CanvasSpace::world
-                         : loaded->GetComponent<RectTransform>() != nullptr;
-
     SceneObject& stand = scene.Create("Stand");
-    if (isInterface && !canvas) {
-        stand.AddComponent<RectTransform>();
-        stand.AddComponent<Canvas>();
-    }
     subject = &stand.Adopt(std::move(loaded));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/render/outline_effect.h"
 
 namespace rebloom {
 
@@ -35,6 +36,7 @@ public:
     float rateUsShowDelay = 6.0f;
     Curve goldWorkersAppearingAnimCurve;
     Curve goldWorkersDissappearingAnimCurve;
+    OutlineMode outlineMode = OutlineMode::whole;
     Color outlineColor;
     float outlineWidth = 4.0f;
 
@@ -42,8 +44,8 @@ public:
            creoFinger, increaseTreesScale, requiredExperienceLevelForUpgradeButton,
            autoSaveInterval, internetConnectionCheckInterval, offlinePlay,
            showNoSkipitsViewAfterRewarded, showNoSkipitsViewAfterUse, rateUsLevel, rateUsShowDelay,
-           goldWorkersAppearingAnimCurve, goldWorkersDissappearingAnimCurve, outlineColor,
-           outlineWidth)
+           goldWorkersAppearingAnimCurve, goldWorkersDissappearingAnimCurve, outlineMode,
+           outlineColor, outlineWidth)
 
 private:
     void Prepare(Problems& problems) override;

@@ -10,7 +10,9 @@
 
 #include "game/ui/camera/camera_systems.h"
 
-// game/ui/feedback
+#include "game/ui/feedback/feedback_systems.h"
+#include "game/ui/feedback/lighting_control.h"
+#include "game/ui/feedback/outline_systems.h"
 
 // game/ui/root, widgets
 
@@ -21,7 +23,7 @@
 namespace rebloom {
 
 void AddUpdateSystems([[maybe_unused]] SystemList list) {
-    // list.Add<systems::ClearAllOutlines>();
+    list.Add<systems::ClearAllOutlines>();
 
     // list.Add<systems::ResetRuinsFlags>();
 
@@ -99,7 +101,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::PlayerTreeHealthBar>();
 
-    // list.Add<systems::Outline>();
+    list.Add<systems::Outline>();
 
     // list.Add<systems::CharacterLeaveBuildingCellArea>();
 
