@@ -33,8 +33,8 @@ struct DrawStyle {
     bool operator==(const DrawStyle&) const = default;
 };
 
-/// Unlit, two-sided, blended triangles, drawn in the order in which they were added.
-class DrawList {
+/// Triangles as indices of vertices, in runs of one style.
+class IndexList {
 public:
     struct Batch {
         DrawStyle style;
@@ -42,6 +42,28 @@ public:
         uint32_t indexCount = 0;
     };
 
+    void Add(DrawStyle style, uint32_t a, uint32_t b, uint32_t c) {
+        if (batches.empty() || batches.back().style != style) {
+            batches.push_back({style, static_cast<uint32_t>(indices.size())});
+        }
+        batches.back().indexCount += 3;
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
+    void Clear();
+
+    std::span<const uint32_t> Indices() const { return indices; }
+    std::span<const Batch> Batches() const { return batches; }
+
+private:
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+/// Unlit, two-sided, blended triangles, drawn in the order in which they were added.
+class DrawList : public IndexList {
+public:
     /// The corners go round the quad, either way.
     void AddQuad(DrawStyle style, const std::array<DrawVertex, 4>& corners);
     /// Three indices into `corners` for each triangle.
@@ -52,16 +74,12 @@ public:
     void Clear();
 
     std::span<const DrawVertex> Vertices() const { return vertices; }
-    std::span<const uint32_t> Indices() const { return indices; }
-    std::span<const Batch> Batches() const { return batches; }
 
 private:
     /// Answers the index of the first corner.
-    uint32_t Append(DrawStyle style, std::span<const DrawVertex> corners, size_t indexCount);
+    uint32_t Append(std::span<const DrawVertex> corners);
 
     std::vector<DrawVertex> vertices;
-    std::vector<uint32_t> indices;
-    std::vector<Batch> batches;
 };
 
 }  // namespace rebloom

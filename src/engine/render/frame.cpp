@@ -44,8 +44,7 @@ void Frame::Compose(const Scene& scene) {
 
 void Frame::Clear() {
     items.clear();
-    opaque.Clear();
-    blended.Clear();
+    surfaces.Clear();
     shadows.Clear();
     outlines.clear();
     world.Clear();
@@ -53,7 +52,7 @@ void Frame::Clear() {
 }
 
 // The camera looks down, so height stands in for nearness: opaque things go from the top down,
-// which spares the ground's hidden pixels, and blended things from the bottom up.
+// which spares hidden pixels, and blended things from the bottom up.
 void Frame::AddModels(const Stage& stage, const View& view, const Sunlight& sun) {
     for (const MeshRenderer* renderer : stage.meshRenderers) {
         const Bounds bounds = renderer->WorldBounds();
@@ -63,16 +62,16 @@ void Frame::AddModels(const Stage& stage, const View& view, const Sunlight& sun)
         for (int slot = 0; slot < renderer->SlotCount(); ++slot) {
             const Material* material = renderer->GetMaterial(slot);
             if (material && material->blend != Blend::opaque) {
-                items.push_back({true, {nullptr, bounds.max.y}, renderer, slot});
+                items.push_back({{nullptr, bounds.max.y}, renderer, slot});
             } else {
                 const Picture* texture = material ? material->texture : nullptr;
-                items.push_back({false, {texture, -bounds.max.y}, renderer, slot});
+                items.push_back({{texture, -bounds.max.y}, renderer, slot});
             }
         }
     }
     std::ranges::stable_sort(items, {}, &Item::rank);
     for (const Item& item : items) {
-        (item.isBlended ? blended : opaque).Add(*item.renderer, item.slot, view, sun);
+        surfaces.Add(*item.renderer, item.slot, view, sun);
     }
 }
 

@@ -11,8 +11,8 @@ namespace rebloom {
 
 struct Stage;
 
-/// One picture of a scene as lists of triangles, in the order in which they are drawn. Composing
-/// it needs no graphics context, and reuses the memory of the frame before.
+/// One picture of a scene as lists of triangles. Composing it
+/// needs no graphics context, and reuses the memory of the frame before.
 class Frame {
 public:
     struct Outline {
@@ -27,8 +27,7 @@ public:
     Mat4 worldToClip{1.0f};
     Color background;
 
-    SurfaceList opaque;
-    SurfaceList blended;
+    SurfaceList surfaces;
     DrawList shadows;
     std::vector<Outline> outlines;
     DrawList world;
@@ -37,7 +36,6 @@ public:
 private:
     /// A material slot of a renderer in sight. The lowest rank is drawn first.
     struct Item {
-        bool isBlended;
         std::pair<const void*, float> rank;
         const MeshRenderer* renderer;
         int slot;

@@ -6,10 +6,10 @@ namespace rebloom {
 
 /// Sunlight as a frame is drawn with it. A scene without a `Light` gets these values.
 struct Sunlight {
-    Vec3 direction = Euler({54.0f, 65.0f, 0.0f}) * axis::forward;
-    Color color{1.0f, 0.985f, 0.95f};
-    Color shadeTint{0.66f, 0.66f, 0.84f};
-    Color shadowColor{0.13f, 0.13f, 0.32f, 0.34f};
+    Vec3 direction = Euler({50.0f, 56.0f, 0.0f}) * axis::forward;
+    Color color{1.0f, 0.99f, 0.96f};
+    Color shadeTint{0.66f, 0.67f, 0.84f};
+    Color shadowColor{0.09f, 0.14f, 0.33f, 0.3f};
 };
 
 /// The sun. It shines along its object's z axis.

@@ -37,18 +37,25 @@ void DrawOutlines(const Frame& frame, gl::TriangleDrawer& drawer) {
     glDisable(GL_STENCIL_TEST);
 }
 
+/// Leaves the context set up for blending.
+void DrawOpaque(const Frame& frame, SurfaceList::Pass pass, gl::TriangleDrawer& drawer) {
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    drawer.Draw(frame.surfaces, pass);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+}
+
 void DrawWorld(const Frame& frame, gl::TriangleDrawer& drawer) {
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    drawer.Draw(frame.opaque);
-
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    drawer.Draw(frame.blended);
-    drawer.Draw(frame.shadows, frame.worldToClip, GL_LEQUAL);
+    drawer.Load(frame.surfaces);
+    DrawOpaque(frame, SurfaceList::ground, drawer);
+    drawer.Draw(frame.shadows, frame.worldToClip, GL_ALWAYS);
+    DrawOpaque(frame, SurfaceList::standing, drawer);
+    drawer.Draw(frame.surfaces, SurfaceList::blended);
     DrawOutlines(frame, drawer);
     drawer.Draw(frame.world, frame.worldToClip, GL_LEQUAL);
 }

@@ -10,12 +10,12 @@ namespace rebloom {
 namespace {
 
 // Within each tone a little modelling is left, or a roof and the wall below it would be one patch.
-constexpr float grazingLight = 0.84f;
-constexpr float fullLightFacing = 0.78f;
+constexpr float grazingLight = 0.42f;
+constexpr float fullLightFacing = 0.76f;
 constexpr float skyLight = 0.1f;
 // Upright faces darken toward the ground.
 constexpr float contactHeight = 0.9f;
-constexpr float contactDarkening = 0.14f;
+constexpr float contactDarkening = 0.08f;
 constexpr float gleamFrom = 0.86f;
 
 Vec3 Rgb(Color color) {
@@ -48,14 +48,13 @@ Shading::Shading(const MeshRenderer& renderer, int slot, const View& view, const
     gleamNormal = Normalized(toSun - view.Forward());
 
     MaterialProperties values = renderer.properties;
-    Blend blend = Blend::opaque;
     if (const Material* material = renderer.GetMaterial(slot)) {
         values = values.Over(*material);
         blend = material->blend;
         isLit = !material->unlit;
         gloss = material->gloss;
     }
-    ChooseTones(values, blend, sun);
+    ChooseTones(values, sun);
     if (values.texture) {
         MapTexture(values, renderer.model->GetMesh().bounds, toWorld);
     }
@@ -64,7 +63,7 @@ Shading::Shading(const MeshRenderer& renderer, int slot, const View& view, const
     }
 }
 
-void Shading::ChooseTones(const MaterialProperties& values, Blend blend, const Sunlight& sun) {
+void Shading::ChooseTones(const MaterialProperties& values, const Sunlight& sun) {
     const Color color = values.color.value_or(colors::white);
     (blend == Blend::opaque ? vividness : opacity) = Clamp01(color.a);
     cover = blend == Blend::additive ? 0.0f : opacity;
@@ -110,9 +109,11 @@ SurfaceVertex Shading::Shade(const MeshVertex& vertex) const {
     if (isLit) {
         const Vec3 normal = glm::normalize(normalToWorld * vertex.normal);
         facing = Dot(normal, toSun);
-        const float nearGround = Clamp01(1.0f - glm::dot(height, position) / contactHeight);
+        const float nearGround = Clamp01(1.0f - HeightOf(vertex) / contactHeight);
         const float openness = 1.0f - contactDarkening * nearGround * (1.0f - normal.y * normal.y);
-        sunny *= openness * Lerp(grazingLight, 1.0f, facing / fullLightFacing);
+        sunny = openness * LerpUnclamped(shaded, sunny,
+                                         LerpUnclamped(grazingLight, 1.0f,
+                                                       std::max(facing, 0.0f) / fullLightFacing));
         shaded *= openness * (1.0f + skyLight * normal.y);
         if (gloss > 0.0f) {
             sunny += gloss * opacity * glm::smoothstep(gleamFrom, 1.0f, Dot(normal, gleamNormal));

@@ -10,12 +10,16 @@ class Shading {
 public:
     Shading(const MeshRenderer& renderer, int slot, const View& view, const Sunlight& sun);
 
+    bool IsOpaque() const { return blend == Blend::opaque; }
     bool IsInvisible() const { return opacity <= 0.0f; }
     const Texture* GetTexture() const { return texture; }
+    float HeightOf(const MeshVertex& vertex) const {
+        return Dot(height, vertex.position) + height.w;
+    }
     SurfaceVertex Shade(const MeshVertex& vertex) const;
 
 private:
-    void ChooseTones(const MaterialProperties& values, Blend blend, const Sunlight& sun);
+    void ChooseTones(const MaterialProperties& values, const Sunlight& sun);
     void MapTexture(const MaterialProperties& values, const Bounds& bounds, const Mat4& toWorld);
 
     Mat4 toClip;
@@ -26,6 +30,7 @@ private:
     /// Halfway between the sun and the eye.
     Vec3 gleamNormal;
 
+    Blend blend = Blend::opaque;
     bool isLit = true;
     float gloss = 0.0f;
     Vec3 sunnyTone{1.0f};

@@ -8,8 +8,6 @@ namespace rebloom {
 namespace {
 
 constexpr size_t rimPoints = 12;
-/// Shadows lie on whatever is lower than this, such as roads and pavements.
-constexpr float coveredHeight = 0.2f;
 /// A share of the true length: whole shadows would bury a street.
 constexpr float lengthShare = 0.55f;
 constexpr float blurPerMetre = 0.1f;
@@ -21,20 +19,22 @@ struct RimPoint {
     Vec3 outward;
 };
 
-/// The footprint's rim on the ground: an ellipse, or a rectangle with three points to a corner.
-std::array<RimPoint, rimPoints> RimOf(const ShadowCaster& caster) {
+/// The rim of the shadow's core: an ellipse, or a rectangle with three points to a corner.
+std::array<RimPoint, rimPoints> RimOf(const ShadowCaster& caster, float inset) {
     const Vec3 center = Flat(caster.placement * Vec4(caster.bounds.Center(), 1.0f));
     const Vec3 half = caster.bounds.Size() * 0.5f;
     std::array<Vec3, 3> axes;
     for (int i = 0; i < 3; ++i) {
         axes[i] = Flat(caster.placement[i]) * half[i];
     }
-    std::ranges::sort(axes, std::greater{}, LengthSquared);  // the most upright one drops out
+    std::ranges::sort(axes, std::greater{}, LengthSquared);
     const Vec3 along = Normalized(axes[0]);
     const Vec3 across = Cross(axis::up, along);
     const auto reach = [&](Vec3 direction) {
-        return std::abs(Dot(axes[0], direction)) + std::abs(Dot(axes[1], direction)) +
-               std::abs(Dot(axes[2], direction));
+        const Vec3 parts = glm::abs(direction * glm::mat3(axes[0], axes[1], axes[2]));
+        const float whole =
+            caster.footprint == Footprint::box ? parts.x + parts.y + parts.z : Length(parts);
+        return std::max(whole - inset, whole / 2.0f);
     };
 
     std::array<RimPoint, rimPoints> rim;
@@ -46,11 +46,6 @@ std::array<RimPoint, rimPoints> RimOf(const ShadowCaster& caster) {
                   along * unit.x + across * unit.y};
     }
     return rim;
-}
-
-/// Slides a ground point toward the eye: it keeps its place on the screen and clears the kerbs.
-Vec3 Lifted(Vec3 point, Vec3 eye) {
-    return eye.y > coveredHeight ? Lerp(point, eye, coveredHeight / eye.y) : point;
 }
 
 }  // namespace
@@ -70,17 +65,15 @@ void ShadowCaster::Paint(const View& view, const Sunlight& sun, DrawList& world)
     }
 
     const Color color = sun.shadowColor.WithAlpha(sun.shadowColor.a * opacity);
-    const float inset = std::min(blur, width / 4.0f);
-    const float outset = std::min(blur, width);
-    const auto rim = RimOf(*this);
+    const float fringeWidth = 2.0f * std::min(blur, width);
+    const auto rim = RimOf(*this, blur);
     std::array<DrawVertex, rimPoints> core;
     std::array<DrawVertex, rimPoints> fringe;
     for (size_t i = 0; i < rimPoints; ++i) {
         const auto [position, outward] = rim[i];
         const Vec3 cast = position + (Dot(outward, slant) > 0.0f ? farShift : nearShift);
-        core[i] = {.position = Lifted(cast - outward * inset, view.Position()), .color = color};
-        fringe[i] = {.position = Lifted(cast + outward * outset, view.Position()),
-                     .color = color.WithAlpha(0.0f)};
+        core[i] = {.position = cast, .color = color};
+        fringe[i] = {.position = cast + outward * fringeWidth, .color = color.WithAlpha(0.0f)};
     }
     world.AddPolygon({}, core);
     for (size_t i = 0, last = rimPoints - 1; i < rimPoints; last = i++) {

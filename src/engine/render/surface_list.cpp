@@ -9,6 +9,9 @@ namespace rebloom {
 namespace {
 
 constexpr uint32_t notEmitted = ~0u;
+constexpr uint32_t low = 1 << 4;
+/// Roads, kerbs and pavements stay below it.
+constexpr float groundHeight = 0.22f;
 
 uint32_t EdgesBeyond(const Vec4& clip) {
     return (clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 |
@@ -30,12 +33,14 @@ void SurfaceList::Add(const MeshRenderer& renderer, int slot, const View& view,
         if (emitted[corner].index == notEmitted) {
             const auto index = static_cast<uint32_t>(vertices.size());
             vertices.push_back(shading.Shade(mesh.vertices[corner]));
-            emitted[corner] = {index, EdgesBeyond(vertices.back().clipPosition)};
+            const bool isLow = shading.HeightOf(mesh.vertices[corner]) < groundHeight;
+            emitted[corner] = {index,
+                               EdgesBeyond(vertices.back().clipPosition) | (isLow ? low : 0)};
         }
         return emitted[corner];
     };
 
-    const size_t firstIndex = indices.size();
+    const DrawStyle style{shading.GetTexture()};
     const Vec4 eye(renderer.Object().InverseTransformPoint(view.Position()), 1.0f);
     for (const MeshTriangle& triangle : mesh.sections[slot]) {
         if (glm::dot(triangle.plane, eye) <= 0.0f) {
@@ -44,29 +49,17 @@ void SurfaceList::Add(const MeshRenderer& renderer, int slot, const View& view,
         const Emitted a = emit(triangle.corners[0]);
         const Emitted b = emit(triangle.corners[1]);
         const Emitted c = emit(triangle.corners[2]);
-        if ((a.beyond & b.beyond & c.beyond) == 0) {
-            indices.push_back(a.index);
-            indices.push_back(b.index);
-            indices.push_back(c.index);
+        const uint32_t shared = a.flags & b.flags & c.flags;
+        if ((shared & ~low) == 0) {
+            const Pass pass = !shading.IsOpaque() ? blended : shared == low ? ground : standing;
+            passes[pass].Add(style, a.index, b.index, c.index);
         }
     }
-    CloseBatch({shading.GetTexture()}, firstIndex);
 }
 
 void SurfaceList::Clear() {
     vertices.clear();
-    indices.clear();
-    batches.clear();
-}
-
-void SurfaceList::CloseBatch(DrawStyle style, size_t firstIndex) {
-    if (indices.size() == firstIndex) {
-        return;
-    }
-    if (batches.empty() || batches.back().style != style) {
-        batches.push_back({style, static_cast<uint32_t>(firstIndex)});
-    }
-    batches.back().indexCount += indices.size() - firstIndex;
+    std::ranges::for_each(passes, &IndexList::Clear);
 }
 
 }  // namespace rebloom

@@ -28,26 +28,25 @@ struct SurfaceVertex {
 /// renderer without a graphics card never meets the half that faces away.
 class SurfaceList {
 public:
+    /// In drawing order. Shadows go over the ground, which is all that lies low and is opaque.
+    enum Pass { ground, standing, blended, passCount };
+
     /// Adds what the view sees of one material slot.
     void Add(const MeshRenderer& renderer, int slot, const View& view, const Sunlight& sun);
     void Clear();
 
     std::span<const SurfaceVertex> Vertices() const { return vertices; }
-    std::span<const uint32_t> Indices() const { return indices; }
-    std::span<const DrawList::Batch> Batches() const { return batches; }
+    const IndexList& Triangles(Pass pass) const { return passes[pass]; }
 
 private:
     struct Emitted {
         uint32_t index;
-        /// A bit for each edge of the screen that it lies beyond.
-        uint32_t beyond;
+        /// A bit for each edge of the screen that it lies beyond, and one for lying low.
+        uint32_t flags;
     };
 
-    void CloseBatch(DrawStyle style, size_t firstIndex);
-
     std::vector<SurfaceVertex> vertices;
-    std::vector<uint32_t> indices;
-    std::vector<DrawList::Batch> batches;
+    std::array<IndexList, passCount> passes;
     /// By vertex of the mesh that is being added.
     std::vector<Emitted> emitted;
 };

@@ -50,13 +50,12 @@ TriangleDrawer::TriangleDrawer() {
                                         {offsetof(DrawVertex, grey), 2}});
 }
 
-void TriangleDrawer::Draw(const Pipeline& pipeline, const auto& list, const Mat4& toClip,
+void TriangleDrawer::Draw(const Pipeline& pipeline, const IndexList& list, const Mat4& toClip,
                           GLenum depthTest) {
     if (list.Indices().empty()) {
         return;
     }
     pipeline.Bind();
-    Stream(GL_ARRAY_BUFFER, list.Vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const auto& [style, firstIndex, indexCount] : list.Batches()) {
         if (style.texture) {
@@ -71,11 +70,18 @@ void TriangleDrawer::Draw(const Pipeline& pipeline, const auto& list, const Mat4
     }
 }
 
-void TriangleDrawer::Draw(const SurfaceList& list) {
-    Draw(surfaces, list, Mat4(1.0f), GL_LEQUAL);
+void TriangleDrawer::Load(const SurfaceList& list) {
+    surfaces.Bind();
+    Stream(GL_ARRAY_BUFFER, list.Vertices());
+}
+
+void TriangleDrawer::Draw(const SurfaceList& list, SurfaceList::Pass pass) {
+    Draw(surfaces, list.Triangles(pass), Mat4(1.0f), GL_LEQUAL);
 }
 
 void TriangleDrawer::Draw(const DrawList& list, const Mat4& toClip, GLenum depthTest) {
+    paint.Bind();
+    Stream(GL_ARRAY_BUFFER, list.Vertices());
     Draw(paint, list, toClip, depthTest);
 }
 

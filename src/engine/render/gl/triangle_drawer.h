@@ -12,7 +12,9 @@ class TriangleDrawer {
 public:
     TriangleDrawer();
 
-    void Draw(const SurfaceList& list);
+    /// Sends the vertices, whose passes can then be drawn.
+    void Load(const SurfaceList& list);
+    void Draw(const SurfaceList& list, SurfaceList::Pass pass);
     void Draw(const DrawList& list, const Mat4& toClip, GLenum depthTest);
     /// What was drawn since the last call.
     DrawStats EndFrame();
@@ -32,7 +34,8 @@ private:
         Program textured;
     };
 
-    void Draw(const Pipeline& pipeline, const auto& list, const Mat4& toClip, GLenum depthTest);
+    void Draw(const Pipeline& pipeline, const IndexList& list, const Mat4& toClip,
+              GLenum depthTest);
 
     Pipeline surfaces{surfaceShader};
     Pipeline paint{paintShader};
