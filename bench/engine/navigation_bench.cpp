@@ -44,10 +44,15 @@ void SamplesAndPath(benchmark::State& state, float reach) {
 
 constexpr auto milliseconds = benchmark::kMillisecond;
 
-BENCHMARK(FullBuild)->Name("Navigation/FullBuild")->Unit(milliseconds)->UseRealTime();
+BENCHMARK(FullBuild)
+    ->Name("Navigation/FullBuild")
+    ->Unit(milliseconds)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Rebuild, one, true)
     ->Name("Navigation/OneChange")
     ->Unit(milliseconds)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK_CAPTURE(Rebuild, none, false)->Name("Navigation/NoChange")->Unit(milliseconds);
 BENCHMARK_CAPTURE(SamplesAndPath, near, 15.0f)->Name("Navigation/SamplesAndPath");

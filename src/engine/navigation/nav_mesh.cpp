@@ -1,7 +1,5 @@
 #include "engine/navigation/nav_mesh.h"
 
-#include <cstring>
-
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -12,17 +10,21 @@ namespace {
 
 constexpr int maxPolygonsPerTile = 1024;
 constexpr int maxSearchNodes = 4096;
-constexpr int maxPathPolygons = 512;
+constexpr int maxSightPolygons = 128;
 /// Most points asked about lie on the mesh or next to it, so a search starts small and widens.
 constexpr float firstSearchRadius = 0.25f;
 constexpr float searchGrowth = 3.0f;
 constexpr float maxSearchRadius = 1000.0f;
 /// How far from the mesh the ends of a path may lie.
 constexpr float pathEndRadius = 2.0f;
+/// A route is kept while its goal and its walker stay this near to it.
+constexpr float goalLeeway = 1.0f;
+constexpr float walkerLeeway = 0.2f;
 constexpr float worldRadius = 100000.0f;
 constexpr int noIsland = -1;
 
 const dtQueryFilter everywhere;
+int lastVersion = 0;
 
 template <class Visit>
 class PolygonVisitor final : public dtPolyQuery {
@@ -39,41 +41,34 @@ private:
 
 }  // namespace
 
-NavMesh::NavMesh(const NavTiles& built)
-    : mesh(std::make_unique<dtNavMesh>()), query(std::make_unique<dtNavMeshQuery>()) {
-    const dtNavMeshParams params{
-        .tileWidth = built.settings.TileWidth(),
-        .tileHeight = built.settings.TileWidth(),
-        .maxTiles = std::clamp(static_cast<int>(built.tiles.size()), 1, NavTiles::maxCount),
-        .maxPolys = maxPolygonsPerTile,
-    };
-    mesh->init(&params);
-    query->init(mesh.get(), maxSearchNodes);
+NavMesh::NavMesh() = default;
+NavMesh::~NavMesh() = default;
 
-    for (const auto& [coord, tile] : built.tiles) {
-        if (tile->polygons.empty()) {
-            continue;
-        }
-        // Joining writes links into a tile's data, so the mesh gets a copy of its own.
-        const int size = static_cast<int>(tile->polygons.size());
-        auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
-        std::memcpy(data, tile->polygons.data(), size);
-        if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            LogError("Navigation: no room for tile {}, {}", coord.x, coord.z);
-            dtFree(data);
+void NavMesh::SetTiles(const NavTiles& next) {
+    if (!mesh || next.settings != current.settings) {
+        StartOver(next.settings);
+    }
+    for (const auto& [coord, tile] : current.tiles) {
+        if (!next.Has(coord, tile)) {
+            mesh->removeTile(mesh->getTileRefAt(coord.x, coord.z, 0), nullptr, nullptr);
         }
     }
+    for (const auto& [coord, tile] : next.tiles) {
+        if (!current.Has(coord, tile) && !tile->polygons.empty()) {
+            AddTile(coord, *tile);
+        }
+    }
+    current = next;
+    version = ++lastVersion;
     NumberIslands();
 }
-
-NavMesh::~NavMesh() = default;
 
 std::optional<Vec3> NavMesh::Nearest(Vec3 point, float radius) const {
     const std::optional<Spot> spot = NearestSpot(point, radius);
     return spot ? std::optional(spot->position) : std::nullopt;
 }
 
-NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to, NavRoute& route) const {
     const std::optional<Spot> start = NearestSpot(from, pathEndRadius);
     std::optional<Spot> end = NearestSpot(to, pathEndRadius);
     if (!start || !end) {
@@ -87,16 +82,46 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
         end = NearestSpot(to, Distance(start->position, to), island).value_or(*start);
     }
 
-    NavPath path = IsInSight(*start, *end)
-                       ? NavPath{NavPath::Status::Complete, {start->position, end->position}, 2}
-                       : Search(*start, *end);
+    NavPath path{NavPath::Status::Complete, {start->position, end->position}, 2};
+    if (!IsInSight(*start, *end)) {
+        if (!Resume(route, start->position, *end)) {
+            Search(route, *start, *end);
+        }
+        path = PullTaut(route, start->position, *end);
+    }
     if (isCutOff) {
         path.status = NavPath::Status::Partial;
     }
     return path;
 }
 
+void NavMesh::StartOver(const NavSettings& settings) {
+    const dtNavMeshParams params{
+        .tileWidth = settings.TileWidth(),
+        .tileHeight = settings.TileWidth(),
+        .maxTiles = NavTiles::maxCount,
+        .maxPolys = maxPolygonsPerTile,
+    };
+    mesh = std::make_unique<dtNavMesh>();
+    mesh->init(&params);
+    query = std::make_unique<dtNavMeshQuery>();
+    query->init(mesh.get(), maxSearchNodes);
+    current = {settings};
+}
+
+void NavMesh::AddTile(TileCoord coord, const NavTile& tile) {
+    // Joining writes links into a tile's data, so the mesh gets a copy of its own.
+    const int size = static_cast<int>(tile.polygons.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    std::ranges::copy(tile.polygons, data);
+    if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        LogError("Navigation: no room for tile {}, {}", coord.x, coord.z);
+        dtFree(data);
+    }
+}
+
 void NavMesh::NumberIslands() {
+    firstIndexOfTile.clear();
     const dtNavMesh& tiles = *mesh;
     std::vector<Polygon> polygons;
     for (int slot = 0; slot < tiles.getMaxTiles(); ++slot) {
@@ -138,7 +163,7 @@ size_t NavMesh::IndexOf(Polygon polygon) const {
 
 std::optional<NavMesh::Spot> NavMesh::NearestSpot(Vec3 point, float radius,
                                                   std::optional<Island> island) const {
-    if (!(radius >= 0.0f) || !(Length(point) < worldRadius)) {
+    if (!mesh || !(radius >= 0.0f) || !(Length(point) < worldRadius)) {
         return std::nullopt;
     }
     radius = std::min(radius, maxSearchRadius);
@@ -169,26 +194,55 @@ std::optional<NavMesh::Spot> NavMesh::NearestSpot(Vec3 point, float radius,
 }
 
 bool NavMesh::IsInSight(const Spot& from, const Spot& to) const {
-    std::array<Polygon, maxPathPolygons> crossed;
+    std::array<Polygon, maxSightPolygons> crossed;
     int count = 0;
     float wallAt = 0.0f;
     Vec3 wallNormal;
     query->raycast(from.polygon, &from.position.x, &to.position.x, &everywhere, &wallAt,
-                   &wallNormal.x, crossed.data(), &count, maxPathPolygons);
+                   &wallNormal.x, crossed.data(), &count, maxSightPolygons);
     return count > 0 && crossed[count - 1] == to.polygon;
 }
 
-NavPath NavMesh::Search(const Spot& from, const Spot& to) const {
-    std::array<Polygon, maxPathPolygons> corridor;
-    int length = 0;
+/// Drops the polygons that the walker has left behind; false if the route no longer serves.
+bool NavMesh::Resume(NavRoute& route, Vec3 from, const Spot& to) const {
+    const std::span polygons = std::span(route.polygons).first(route.length);
+    if (route.meshVersion != version || polygons.empty() || polygons.back() != to.polygon ||
+        Distance(route.goal, to.position) > goalLeeway) {
+        return false;
+    }
+
+    int reached = -1;
+    float nearestDistance = walkerLeeway;
+    for (int index = 0; index < route.length; ++index) {
+        Vec3 closest;
+        query->closestPointOnPolyBoundary(polygons[index], &from.x, &closest.x);
+        if (const float distance = Distance(from, closest); distance <= nearestDistance) {
+            reached = index;
+            nearestDistance = distance;
+        }
+    }
+    if (reached < 0) {
+        return false;
+    }
+    std::shift_left(polygons.begin(), polygons.end(), reached);
+    route.length -= reached;
+    return true;
+}
+
+void NavMesh::Search(NavRoute& route, const Spot& from, const Spot& to) const {
     query->findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &everywhere,
-                    corridor.data(), &length, maxPathPolygons);
-    if (length == 0) {
+                    route.polygons.data(), &route.length, std::ssize(route.polygons));
+    route.goal = to.position;
+    route.meshVersion = version;
+}
+
+NavPath NavMesh::PullTaut(const NavRoute& route, Vec3 from, const Spot& to) const {
+    if (route.length == 0) {
         return {};
     }
-    NavPath path{corridor[length - 1] == to.polygon ? NavPath::Status::Complete
-                                                    : NavPath::Status::Partial};
-    query->findStraightPath(&from.position.x, &to.position.x, corridor.data(), length,
+    const bool arrives = route.polygons[route.length - 1] == to.polygon;
+    NavPath path{arrives ? NavPath::Status::Complete : NavPath::Status::Partial};
+    query->findStraightPath(&from.x, &to.position.x, route.polygons.data(), route.length,
                             &path.points[0].x, nullptr, nullptr, &path.cornerCount,
                             NavPath::maxCorners);
     return path;

@@ -43,12 +43,12 @@ struct NavMeshSurface::Builds {
     BuildNumber lastNumber = 0;
     std::shared_future<NavTiles> last;
     std::deque<Pending> pending;
-    NavTiles inUse;
 };
 
 REGISTER_COMPONENT(NavMeshSurface);
 
-NavMeshSurface::NavMeshSurface() : builds(std::make_unique<Builds>()) {}
+NavMeshSurface::NavMeshSurface()
+    : builds(std::make_unique<Builds>()), mesh(std::make_unique<NavMesh>()) {}
 NavMeshSurface::~NavMeshSurface() = default;
 
 void NavMeshSurface::Build() {
@@ -77,10 +77,7 @@ void NavMeshSurface::Update() {
 }
 
 void NavMeshSurface::Land(BuildNumber build, const NavTiles& tiles) {
-    if (!mesh || tiles.tiles != builds->inUse.tiles) {
-        mesh = std::make_unique<NavMesh>(tiles);
-        builds->inUse = tiles;
-    }
+    mesh->SetTiles(tiles);
     landedBuild = build;
     GetScene().Get<Navigation>().surface = this;
 }

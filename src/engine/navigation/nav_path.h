@@ -7,6 +7,18 @@
 
 namespace rebloom {
 
+/// What a walker remembers of its last path: the polygons that it led through. The search only
+/// estimates lengths, so one who asked afresh at every stride could dither between two ways for
+/// ever.
+class NavRoute {
+    friend class NavMesh;
+
+    std::array<unsigned int, 256> polygons;
+    int length = 0;
+    Vec3 goal;
+    int meshVersion = 0;
+};
+
 /// The way from one point to another, as the corners of a taut string. The first is the start.
 struct NavPath {
     enum class Status {

@@ -57,6 +57,11 @@ struct NavTiles {
 
     NavSettings settings;
     std::map<TileCoord, std::shared_ptr<const NavTile>> tiles;
+
+    bool Has(TileCoord coord, const std::shared_ptr<const NavTile>& tile) const {
+        const auto found = tiles.find(coord);
+        return found != tiles.end() && found->second == tile;
+    }
 };
 
 /// Takes from `previous` each tile whose sources are the same, and builds the others on several

@@ -21,8 +21,13 @@ std::optional<Vec3> Navigation::SamplePosition(Vec3 point, float radius) const {
 }
 
 NavPath Navigation::CalculatePath(Vec3 from, Vec3 to) const {
+    NavRoute fresh;
+    return CalculatePath(from, to, fresh);
+}
+
+NavPath Navigation::CalculatePath(Vec3 from, Vec3 to, NavRoute& route) const {
     const NavMesh* mesh = CurrentMesh();
-    return mesh ? mesh->FindPath(from, to) : NavPath{};
+    return mesh ? mesh->FindPath(from, to, route) : NavPath{};
 }
 
 const NavigationRules& Navigation::Rules() const {

@@ -24,6 +24,8 @@ public:
     std::optional<Vec3> SamplePosition(Vec3 point, float radius) const;
     /// Both ends must be on the mesh or within a step or two of it.
     NavPath CalculatePath(Vec3 from, Vec3 to) const;
+    /// The same for a walker who asks again and again: it keeps to `route` while that serves.
+    NavPath CalculatePath(Vec3 from, Vec3 to, NavRoute& route) const;
 
 private:
     friend class NavMeshSurface;

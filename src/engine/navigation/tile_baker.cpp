@@ -19,9 +19,10 @@ constexpr float gridLift = 0.001f;
 constexpr float lowestFloor = -100.0f + gridLift;
 constexpr float highestFloor = lowestFloor + voxelHeight * RC_SPAN_MAX_HEIGHT;
 constexpr float maxEdgeError = 1.0f;  // voxels
-constexpr int unlimitedEdgeLength = 0;
+constexpr int maxEdgeLength = 16;     // voxels
 constexpr int minIslandArea = 16;     // voxels
-constexpr int mergeBelowArea = 400;   // voxels
+/// Merged regions make sprawling polygons, over which the search misjudges distances.
+constexpr int mergeBelowArea = 0;
 constexpr int mergeFloorsWithin = 1;  // voxels
 
 template <class T>
@@ -104,7 +105,7 @@ private:
         return rcBuildDistanceField(&context, *floors) &&
                rcBuildRegions(&context, *floors, settings.BorderVoxels(), minIslandArea,
                               mergeBelowArea) &&
-               rcBuildContours(&context, *floors, maxEdgeError, unlimitedEdgeLength, *contours) &&
+               rcBuildContours(&context, *floors, maxEdgeError, maxEdgeLength, *contours) &&
                rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons);
     }
 

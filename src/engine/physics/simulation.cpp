@@ -15,6 +15,7 @@ constexpr unsigned maxStandIns = 16384;
 /// Contacts are found this far ahead, about a step of a fast runner. A body then stops at a wall;
 /// it does not sink in and spring back.
 constexpr float contactLookAhead = 0.2f;
+constexpr int solverIterations = 20;
 constexpr float touchingDistance = 0.01f;
 
 }  // namespace
@@ -64,8 +65,13 @@ Simulation::Simulation(const CollisionMatrix& matrix)
       broadphase(ToBullet(Vec3(-worldReach)), ToBullet(Vec3(worldReach)), maxStandIns),
       world(&dispatcher, &broadphase, &solver, &configuration) {
     world.setForceUpdateAllAabbs(false);
+    btContactSolverInfo& solving = world.getSolverInfo();
+    solving.m_numIterations = solverIterations;
+    // A crowd leans the same way step after step: with all of the last answer kept, it comes to
+    // rest.
+    solving.m_warmstartingFactor = 1.0f;
     // Overlaps are eased apart by position alone, so that they add no speed to a crowd.
-    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+    solving.m_splitImpulsePenetrationThreshold = 0.0f;
 }
 
 Simulation::~Simulation() = default;

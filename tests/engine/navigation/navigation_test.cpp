@@ -67,6 +67,33 @@ TEST(Navigation, APathBendsRoundObstaclesAndEndsShortOfAGoalThatIsCutOff) {
     EXPECT_LT(Distance(cutOff.Corners().back(), {-3.6f, 0.0f, 1.0f}), 0.3f);
 }
 
+TEST(Navigation, WhoeverAsksAtEveryStrideGetsThroughAForestWithoutDithering) {
+    Level level;
+    // This forest has a fork at which each way looks the shorter from the other.
+    Random random(11);
+    const auto anyPlace = [&] {
+        return Vec3{random.Range(-19.0f, 19.0f), 0.0f, random.Range(-19.0f, 19.0f)};
+    };
+    for (int tree = 0; tree < 60; ++tree) {
+        level.Add<CapsuleCollider>("Obstacle", anyPlace()).radius = 0.35f;
+    }
+    level.surface.Build();
+
+    constexpr float stride = 0.12f;
+    for (int walk = 0; walk < 30; ++walk) {
+        Vec3 position = level.navigation.SamplePosition(anyPlace(), 20.0f).value();
+        const Vec3 goal = level.navigation.SamplePosition(anyPlace(), 20.0f).value();
+        NavRoute route;
+        for (float left = Distance(position, goal) + 10.0f; Distance(position, goal) > stride;
+             left -= stride) {
+            const NavPath path = level.navigation.CalculatePath(position, goal, route);
+            ASSERT_TRUE(path.IsComplete());
+            ASSERT_GT(left, 0.0f) << "walk " << walk;
+            position += Normalized(path.Corners()[1] - position) * stride;
+        }
+    }
+}
+
 TEST(Navigation, OnlyRunningSceneryOnItsLayersBlocksUnlessAModifierSaysOtherwise) {
     const auto modify = [](SceneObject& object, NavArea area) {
         object.AddComponent<NavMeshModifier>().area = area;

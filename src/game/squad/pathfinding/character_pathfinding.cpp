@@ -57,12 +57,13 @@ void SampleTarget(Ability& ability, const Navigation& navigation) {
     }
 }
 
-Waypoint NextWaypoint(const Ability& ability, Vec3 position, const Navigation& navigation) {
+Waypoint NextWaypoint(const Ability& ability, Vec3 position, NavRoute& route,
+                      const Navigation& navigation) {
     if (ability.goThroughObstacles || CustomPathPoint(ability)) {
         return {ability.sampledTargetPosition};
     }
     const Vec3 start = navigation.SamplePosition(position, sampleRadius).value_or(position);
-    const NavPath path = navigation.CalculatePath(start, ability.sampledTargetPosition);
+    const NavPath path = navigation.CalculatePath(start, ability.sampledTargetPosition, route);
     if (path.cornerCount < 2) {
         return {ability.target};
     }
@@ -104,7 +105,8 @@ void CharacterPathfinding::Run(World& world, Game&) {
 
         SampleTarget(ability, navigation);
         if (!IsAtTarget(ability, position)) {
-            WalkToward(walker, position, NextWaypoint(ability, position, navigation));
+            NavRoute& route = world.Ensure<components::CharacterRoute>(entity).value;
+            WalkToward(walker, position, NextWaypoint(ability, position, route, navigation));
             if (ability.teleportToDestination) {
                 Teleport(ability, navigation);
             }

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/navigation/nav_path.h"
+
 namespace rebloom::components {
+
+/// The way that the character last took to its target.
+struct CharacterRoute {
+    NavRoute value;
+};
 
 /// The character arrived in this frame; gone at the end of the update group.
 struct OnCharacterPathfindingReachedDestination {};

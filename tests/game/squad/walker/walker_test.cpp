@@ -134,7 +134,7 @@ TEST_F(Walker, FortyPressingAgainstAWallNeitherJitterNorClimbNorPassThrough) {
         RunFrames();
         for (size_t index = 0; index < crowd.size(); ++index) {
             const Vec3 position = crowd[index]->GetComponent<RigidBody>()->StepPosition();
-            ASSERT_LT(position.z, 0.6f);
+            ASSERT_LT(position.z, 0.55f);
             ASSERT_NEAR(position.y, 0.0f, 0.01f);
             const Vec3 move = position - crowd[index]->Position();
             if (step >= 300) {
@@ -143,11 +143,22 @@ TEST_F(Walker, FortyPressingAgainstAWallNeitherJitterNorClimbNorPassThrough) {
             lastMoves[index] = move;
         }
     }
-    EXPECT_LT(worstJolt, 0.02f);
+    EXPECT_LT(worstJolt, 0.002f);
     for (auto* a : crowd) {
         for (auto* b : crowd) {
-            EXPECT_TRUE(a == b || Distance(a->Position(), b->Position()) > 0.7f);
+            EXPECT_TRUE(a == b || Distance(a->Position(), b->Position()) > 0.78f);
         }
+    }
+
+    // Nor does the pressure throw anybody out once it is gone.
+    std::vector<Vec3> places;
+    for (auto* walker : crowd) {
+        walker->SetManualVelocity({});
+        places.push_back(walker->Position());
+    }
+    RunFrames(25);
+    for (size_t index = 0; index < crowd.size(); ++index) {
+        EXPECT_LT(Distance(crowd[index]->Position(), places[index]), 0.1f);
     }
 }
 
