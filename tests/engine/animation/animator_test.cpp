@@ -63,22 +63,22 @@ struct Animators : testing::Test, Yard {
 TEST_F(Animators, BlendByAParameterFromTheRestPose) {
     for (const auto& [speed, reach] : {std::pair{-1.0f, 0.0f}, {1.0f, 2.0f}, {9.0f, 8.0f}}) {
         animator.SetFloat("Speed", speed);
-        Run();
+        RunFrames();
         EXPECT_EQ(arm.LocalPosition(), Vec3(reach, 1.0f, 0.0f)) << speed;
     }
 }
 
 TEST_F(Animators, RaiseALoopsEventOnceInEachRunOnScaledTime) {
     animator.SetFloat("Speed", 4.0f);
-    Run(50);
+    RunFrames(50);
     EXPECT_EQ(puppeteer.knocks, 2);
 
     animator.SetFloat("Pace", 2.0f);
-    Run(50 * 30);
+    RunFrames(50 * 30);
     EXPECT_EQ(puppeteer.knocks, 2 + 4 * 30);
 
     scene.time.scale = 0.0f;
-    Run(50);
+    RunFrames(50);
     EXPECT_EQ(puppeteer.knocks, 2 + 4 * 30);
 }
 
@@ -86,12 +86,12 @@ TEST_F(Animators, ShowAScrubbedStateAtExactlyItsTime) {
     animator.SetLayerWeight(1, 1.0f);
     for (const float time : {0.0f, 0.25f, 0.5f, 0.5f, 1.0f, 1.5f, 0.1f}) {
         animator.Play("Work", 1, time);
-        Run();
+        RunFrames();
         EXPECT_NEAR(puppeteer.progress, Clamp01(time), 1e-6f);
     }
     EXPECT_EQ(puppeteer.knocks, 1);
 
-    Run(60);
+    RunFrames(60);
     EXPECT_EQ(puppeteer.progress, 1.0f);
     EXPECT_EQ(puppeteer.tint, Color({1.0f, 0.0f, 0.0f, 1.0f}));
 }
@@ -100,13 +100,13 @@ TEST_F(Animators, LayALayerOverThoseBeneathByItsWeightAndMask) {
     animator.SetFloat("Speed", 4.0f);
     animator.Play("Work", 1, 1.0f);
     animator.SetLayerWeight(1, 0.25f);
-    Run();
+    RunFrames();
     EXPECT_FLOAT_EQ(Reach(), 7.0f);
     EXPECT_NEAR(YawOf(arm.Forward()), 22.5f, 0.01f);
     EXPECT_EQ(root.Find("Leg")->LocalScale(), Vec3(1.0f));
 
     animator.SetLayerWeight(1, 0.0f);
-    Run();
+    RunFrames();
     EXPECT_FLOAT_EQ(Reach(), 8.0f);
     EXPECT_NEAR(YawOf(arm.Forward()), 0.0f, 0.01f);
 }
@@ -114,33 +114,33 @@ TEST_F(Animators, LayALayerOverThoseBeneathByItsWeightAndMask) {
 TEST_F(Animators, HoldAPoseUntilItsConditionFallsAndThenFade) {
     animator.SetBool("Resting", true);
     animator.Play("Rest");
-    Run(100);
+    RunFrames(100);
     EXPECT_FLOAT_EQ(Reach(), -10.0f);
 
     animator.SetBool("Resting", false);
-    Run(6);
+    RunFrames(6);
     EXPECT_NEAR(Reach(), -5.0f, 0.01f);
-    Run(6);
+    RunFrames(6);
     EXPECT_FLOAT_EQ(Reach(), 0.0f);
 }
 
 TEST_F(Animators, KeepATriggerUntilATransitionUsesItUp) {
     animator.SetFloat("Speed", 3.0f);
     animator.SetTrigger("Hop");
-    Run(5);
+    RunFrames(5);
     EXPECT_TRUE(animator.IsPlaying("Move"));
 
     animator.SetFloat("Speed", 1.0f);
-    Run(9);
+    RunFrames(9);
     EXPECT_TRUE(animator.IsPlaying("Hop"));
-    Run(5);
+    RunFrames(5);
     EXPECT_TRUE(animator.IsPlaying("Move"));
 }
 
 TEST_F(Animators, RunALoopFromItsLastKeyIntoItsFirst) {
     for (const auto& [time, reach] : {std::pair{0.0f, 0.0f}, {1.25f, 1.0f}, {0.9999f, 0.0f}}) {
         animator.Play("Sway", 0, time);
-        Run();
+        RunFrames();
         EXPECT_NEAR(Reach(), reach, 0.01f) << time;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(Animators, ShrugOffBadCallsAndLostBones) {
         animator.SetLayerWeight(7, 1.0f);
         animator.SetFloat("Pace", NAN);
         animator.SetFloat("Altitude", 1.0f);
-        Run(10);
+        RunFrames(10);
     }
     EXPECT_EQ(puppeteer.knocks, 1);
     EXPECT_EQ(log.Lines(LogLevel::Warning).size(), 1u);
@@ -175,7 +175,7 @@ TEST(AnimationContent, ReportsWhatCannotPlay) {
         Yard yard;
         yard.AddFromText(R"({"components": {"Animator": {"controller": {"layers": [{)" +
                          std::string(layer) + "}]}}}}");
-        yard.Run();
+        yard.RunFrames();
         EXPECT_THAT(yard.engine.GetContent().Errors(), Contains(HasSubstr(error)));
     }
 }

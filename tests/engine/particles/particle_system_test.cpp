@@ -28,7 +28,7 @@ TEST_F(ParticleSystems, EmitTheirBurstsAndRatesUpToTheLimit) {
     };
     for (const auto& [fields, count] : countsAfterASecond) {
         ParticleSystem& system = Make(R"("lifetime": 9, "playsWhenEnabled": true, )" + fields);
-        Run(50);
+        RunFrames(50);
         EXPECT_EQ(system.LiveParticles().size(), count) << fields;
     }
 }
@@ -37,15 +37,15 @@ TEST_F(ParticleSystems, PlayOutWithTheirChildrenOnceStopped) {
     ParticleSystem& system = Make("", R"("loop": true, "rate": 50, "lifetime": 0.5)");
     EXPECT_FALSE(system.IsAlive());
     system.Play();
-    Run(100);
+    RunFrames(100);
     system.Stop();
-    Run(20);
+    RunFrames(20);
     EXPECT_TRUE(system.IsAlive());
-    Run(10);
+    RunFrames(10);
     EXPECT_FALSE(system.IsAlive());
 
     system.Play();
-    Run(10);
+    RunFrames(10);
     system.Stop();
     system.Clear();
     EXPECT_FALSE(system.IsAlive());
@@ -57,9 +57,9 @@ TEST_F(ParticleSystems, SwitchOffOnlyWhenTheLastChildHasEnded) {
     for (int round = 0; round < 2; ++round) {
         system.Object().SetActive(true);
         system.Play();
-        Run(20);
+        RunFrames(20);
         EXPECT_TRUE(system.Object().IsActive());
-        Run(10);
+        RunFrames(10);
         EXPECT_FALSE(system.Object().IsActive());
     }
 }
@@ -71,9 +71,9 @@ TEST_F(ParticleSystems, BearParticlesInTheirShapeAndLeaveThemBehind) {
     system.Object().SetLocalScale(3.0f);
     Random rulesBefore = scene.random;
     system.Play();
-    Run();
+    RunFrames();
     system.Object().SetPosition(Vec3(0.0f));
-    Run();
+    RunFrames();
 
     ASSERT_EQ(system.LiveParticles().size(), 30u);
     for (const Particle& particle : system.LiveParticles()) {
@@ -94,7 +94,7 @@ TEST_F(ParticleSystems, PaintByAgeUntilTheyAreDestroyed) {
         return world;
     };
     system.Play();
-    Run(26);
+    RunFrames(26);
 
     const DrawList halfway = paint();
     ASSERT_EQ(halfway.Vertices().size(), 4u);
@@ -105,7 +105,7 @@ TEST_F(ParticleSystems, PaintByAgeUntilTheyAreDestroyed) {
     }
 
     system.Object().Destroy();
-    Run(2);
+    RunFrames(2);
     EXPECT_TRUE(paint().Vertices().empty());
 }
 

@@ -48,7 +48,7 @@ struct EffectsAndHaptics : testing::Test, Yard {
 TEST_F(EffectsAndHaptics, AnEffectPlaysFromThePoolOfItsId) {
     effects.Play(Effects::constructionPoolId, {1.0f, 2.0f, 3.0f}, Vec3(3.0f));
     effects.Play(99, Vec3(0.0f));
-    Run();
+    RunFrames();
 
     const auto playing = PlayingIn("Construction");
     ASSERT_EQ(playing.size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(EffectsAndHaptics, AFullPoolDropsEffectsUntilItsOwnHaveEnded) {
         ASSERT_EQ(std::ssize(PlayingIn(name)), size);
         EXPECT_EQ(PlayingIn(name).back()->Position().x, size - 1);
 
-        Run(150);
+        RunFrames(150);
         effects.Play(id, Vec3(0.0f));
         EXPECT_EQ(PlayingIn(name).size(), 1u);
     }
@@ -77,27 +77,27 @@ TEST_F(EffectsAndHaptics, AHealingEffectIsTakenUntilItHasFadedOut) {
     ParticleSystemsPool& healing = *effects.healingPool;
     healing.Prewarm(1);
     healing.pool[0]->Play();
-    Run(150);
+    RunFrames(150);
     healing.pool[0]->Stop();
     EXPECT_EQ(healing.GetFirstFreeIndex(), -1);
-    Run(100);
+    RunFrames(100);
     EXPECT_EQ(healing.GetFirstFreeIndex(), 0);
 }
 
 TEST_F(EffectsAndHaptics, HapticsKeepTheirGapAndObeyTheSetting) {
-    Run(10);
+    RunFrames(10);
     vibro.RuinPieceThrow();
     vibro.UnitJoin();
-    Run(5);
+    RunFrames(5);
     vibro.PlayerDamage();
-    Run(5);
+    RunFrames(5);
     game.settings->vibro = false;
     vibro.Failure();
     game.settings->vibro = true;
     vibro.TreeHit();
 
     scene.time.scale = 0.0f;
-    Run(50);
+    RunFrames(50);
     vibro.Button();
     EXPECT_EQ(haptics.played, std::vector({HapticPreset::SoftImpact, HapticPreset::LightImpact}));
 }
