@@ -38,6 +38,7 @@ public:
     /// Follows the screen and the camera.
     void Fit();
 
+    void Pass(Inherited& inherited) const override { inherited.isLiftedOut = IsDrawnApart(); }
     void Check(Problems& problems) const override;
 
 private:

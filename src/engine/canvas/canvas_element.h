@@ -17,8 +17,12 @@ struct Inherited {
     float grey = 0.0f;
     bool isInteractable = true;
     bool takesPointer = true;
+    /// The object is a canvas that is drawn apart from the one around it.
+    bool isLiftedOut = false;
     /// In screen pixels; none in the world.
     std::optional<Rect> clip;
+
+    void ClipTo(const Rect& pixels);
 };
 
 /// Base of every component that a canvas looks at while it draws or searches its objects.

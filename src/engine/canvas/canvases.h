@@ -31,7 +31,8 @@ public:
     PointerHandler* HandlerAt(Vec2 pixel) const;
     /// Whether the interface takes the pointer at a pixel, if only to stop it.
     bool Covers(Vec2 pixel) const { return topmostAt(pixel).handler != nullptr; }
-    /// Visits what is shown on the screen canvases, from back to front.
+    /// Visits what is shown on the screen canvases, from back to front. `visit` must not
+    /// search them in turn.
     void ForEachOnScreen(const Visit& visit) const;
 
     Vec2 ScreenSize() const;
@@ -46,8 +47,11 @@ private:
         bool isInteractable = false;
     };
 
+    void fitCanvases();
     Hit topmostAt(Vec2 pixel) const;
-    void sortForDrawing();
+    /// From back to front; valid until the next call.
+    std::span<const Canvas* const> screenCanvases() const;
+    void paintWorld(const PaintTarget& target);
 
     const Input& input;
     Font font;
@@ -55,6 +59,9 @@ private:
     PointerRouter router;
     std::vector<Canvas*> canvases;  // the running ones
     std::vector<Ref<Layout>> requestedLayouts;
+    // Kept between frames only for their memory.
+    std::vector<Ref<Layout>> runningLayouts;
+    mutable std::vector<const Canvas*> sorted;
 };
 
 }  // namespace rebloom

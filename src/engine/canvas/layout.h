@@ -16,6 +16,8 @@ private:
     void OnEnable() override { RequestLayout(); }
     virtual void Arrange() = 0;
 
+    void Run();
+
     bool isRequested = false;
 };
 
@@ -37,9 +39,7 @@ protected:
     /// Refills and returns a list that is kept between calls.
     std::span<RectTransform* const> Members();
     /// Grows or shrinks along `axis` if it fits its children, and returns where they go.
-    Rect MakeRoom(Vec2 size, int axis);
-    /// Puts a member's bottom left corner at a point of this object's space.
-    void Put(RectTransform& member, Vec2 corner) const;
+    Rect MakeRoom(float length, int axis);
     void ArrangeAlong(int axis);
 
 private:
@@ -48,12 +48,12 @@ private:
 
 /// From left to right.
 class Row : public LayoutGroup {
-    void Arrange() override { ArrangeAlong(0); }
+    void Arrange() override;
 };
 
 /// From top to bottom.
 class Column : public LayoutGroup {
-    void Arrange() override { ArrangeAlong(1); }
+    void Arrange() override;
 };
 
 /// Rows of equal cells, each as large as the largest child.

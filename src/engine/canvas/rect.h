@@ -20,6 +20,15 @@ struct Rect {
     Rect Intersection(const Rect& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }
+    /// Smaller by a margin: left, top, right, bottom.
+    Rect Inset(Vec4 margin) const {
+        return {min + Vec2(margin.x, margin.w), max - Vec2(margin.z, margin.y)};
+    }
+    /// A rectangle of that size inside or around this one; (0, 0) aligns their bottom left corners.
+    Rect Aligned(Vec2 size, Vec2 alignment) const {
+        const Vec2 corner = At(alignment) - size * alignment;
+        return {corner, corner + size};
+    }
 
     bool operator==(const Rect&) const = default;
 };

@@ -15,7 +15,7 @@ public:
     bool wrap = false;
     Anchor align;
     Color outline = colors::clear;
-    /// Makes its box as wide as the text, for a row to place.
+    /// Makes its own box as wide as its one line, for a row to place.
     bool fitWidth = false;
 
     FIELDS_AFTER(Graphic, text, size, minScale, wrap, align, outline, fitWidth)

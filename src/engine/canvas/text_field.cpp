@@ -1,0 +1,56 @@
+#include "engine/canvas/text_field.h"
+
+#include "engine/canvas/text.h"
+#include "engine/canvas/utf8.h"
+#include "engine/window/input.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(TextField);
+
+void TextField::SetText(std::string_view newText) {
+    text = std::string(FirstCharacters(newText, characterLimit));
+    show();
+}
+
+void TextField::OnClick() {
+    isEditing = true;
+    show();
+}
+
+void TextField::Update() {
+    if (!isEditing) {
+        return;
+    }
+    const Input& input = GetScene().Get<Input>();
+    if (input.WasPressed(Key::Backspace)) {
+        SetText(FirstCharacters(text, CharacterCount(text) - 1));
+    }
+    if (!input.TypedText().empty()) {
+        SetText(text + input.TypedText());
+    }
+
+    const auto isPressElsewhere = [&](const PointerEvent& event) {
+        return event.type == PointerEvent::Type::Down &&
+               !Box().ScreenRect().Contains(event.position);
+    };
+    if (input.WasPressed(Key::Enter) || input.WasPressed(Key::Escape) ||
+        std::ranges::any_of(input.PointerEvents(), isPressElsewhere)) {
+        endEdit();
+    }
+}
+
+void TextField::endEdit() {
+    if (std::exchange(isEditing, false)) {
+        show();
+        onEndEdit.Invoke(text);
+    }
+}
+
+void TextField::show() const {
+    if (label) {
+        label->SetText(isEditing ? text + "|" : text);
+    }
+}
+
+}  // namespace rebloom
