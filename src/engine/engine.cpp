@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/canvas/canvases.h"
 #include "engine/content/content.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particles.h"
@@ -28,6 +29,7 @@ struct Engine::Subsystems {
     Input input;
     Device device;
     Stage stage;
+    Canvases canvases{input};
     std::unique_ptr<Preferences> preferences;
 };
 
@@ -48,7 +50,8 @@ Engine::Engine(const EngineOptions& options) : subsystems(std::make_unique<Subsy
     all.scene.Provide(all.input);
     all.scene.Provide(all.device);
     all.scene.Provide(all.stage);
-    all.stage.painters = {&all.particles};
+    all.scene.Provide(all.canvases);
+    all.stage.painters = {&all.particles, &all.canvases};
 }
 
 Engine::~Engine() {
@@ -70,6 +73,7 @@ void Engine::RunFrame(float seconds) {
     Subsystems& all = *subsystems;
     all.input.BeginFrame();
     const int steps = all.scene.BeginFrame(seconds);
+    all.canvases.DispatchInput();
     for (int step = 0; step < steps; ++step) {
         all.scene.FixedUpdate();
         all.physics.Step();
@@ -80,6 +84,7 @@ void Engine::RunFrame(float seconds) {
     all.animation.Update(all.scene.time.delta);
     all.scene.LateUpdate();
     all.particles.Update(all.scene.time.delta);
+    all.canvases.Arrange();
     all.scene.DestroyPending();
     all.audio.Update(all.scene.time.unscaledDelta);
     all.preferences->EndFrame();

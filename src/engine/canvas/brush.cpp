@@ -58,7 +58,8 @@ void Brush::MoveTo(const Transform& object, const Inherited& newInherited) {
 }
 
 float Brush::TexelsPerUnit() const {
-    const float zoom = surface.worldScale > 0.0f ? Length(Vec3(toWorld[0])) / surface.worldScale : 1;
+    const float zoom =
+        surface.worldScale > 0.0f ? Length(Vec3(toWorld[0])) / surface.worldScale : 1;
     const float pixels =
         surface.pixelsPerUnit * std::exp2(std::round(std::log2(std::clamp(zoom, 0.5f, 2.0f))));
     return std::max(pixels, std::min(pixels * oversampling, 1.0f));
@@ -85,7 +86,7 @@ void Brush::FillPart(const Rect& rect, const Sprite& sprite, Color color,
         return;
     }
     Polygon polygon;
-    for (const Vec2 share : part) {
+    for (const Vec2& share : part) {
         polygon.Add({.position = toWorld * Vec4(rect.At(share), 0.0f, 1.0f),
                      .uv = sprite.uv.At(share),
                      .color = color,

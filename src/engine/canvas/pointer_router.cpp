@@ -26,7 +26,7 @@ void PointerRouter::Dispatch(const Input& input, const Canvases& canvases) {
         release(nullptr);
     }
 
-    for (const auto [type, position] : input.PointerEvents()) {
+    for (const auto& [type, position] : input.PointerEvents()) {
         pointer.position = position;
         switch (type) {
             case PointerEvent::Type::Down:

@@ -101,7 +101,7 @@ Rect RectTransform::ScreenRect() const {
     const Rect local = LocalRect();
     const Vec2 first = Object().TransformPoint(Vec3(local.min, 0.0f));
     Rect pixels{first, first};
-    for (const Vec2 share : {Vec2(1.0f, 0.0f), Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f)}) {
+    for (const Vec2& share : {Vec2(1.0f, 0.0f), Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f)}) {
         const Vec2 corner = Object().TransformPoint(Vec3(local.At(share), 0.0f));
         pixels = {glm::min(pixels.min, corner), glm::max(pixels.max, corner)};
     }

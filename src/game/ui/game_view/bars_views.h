@@ -44,7 +44,7 @@ public:
 
     std::vector<Ref<TreeHealthBar>> barsPool;
 
-    void Init(UserInterface& ui);
+    void Init(UserInterface& root);
     /// An inactive bar, for the caller to activate.
     TreeHealthBar& GetTreeHealthBar();
     /// A bar that is still marked at its own next step switches itself off.

@@ -38,7 +38,7 @@ public:
     float levelProgress = 0.0f;
     bool isShown = false;
 
-    void Init(UserInterface& ui);
+    void Init(UserInterface& root);
     void Show();
     void Hide(bool excludeMoneyAndGemsCounters);
     /// While shown, adds to every resource.

@@ -30,8 +30,8 @@ public:
     FIELDS(collectableResource, button, iconImg, valueTxt, bumpIconAndText, uiPinnable,
            contentMover)
 
-    /// `group` is null for a counter that its view shows and hides itself.
-    void Init(UICollectableResourceCounterGroup* group, IUIView& view);
+    /// `owner` is null for a counter that its view shows and hides itself.
+    void Init(UICollectableResourceCounterGroup* owner, IUIView& view);
     bool WasEverHeld() const;
     void PinAndShow();
 

@@ -10,32 +10,22 @@ class LocalizationManager;
 class RawImage;
 class Text;
 
-/// Hears of a change of language while it is running.
+/// Keeps something in the current language while it is running. A target that is left out is the
+/// one on its own object.
 class LanguageSubscriber : public Component {
-protected:
+private:
     void OnEnable() override;
     void Start() override;
-
-private:
     void OnDisable() override;
+
     virtual void OnLanguageChanged(const LocalizationManager& manager) = 0;
+    /// Catches up on the changes that it missed.
+    virtual void OnSubscribed(const LocalizationManager& manager) { OnLanguageChanged(manager); }
 
     void subscribe();
 };
 
-/// Keeps a target in the current language. A target left out is the one on its own object.
-class Localized : public LanguageSubscriber {
-public:
-    void Refresh();
-
-private:
-    void OnEnable() override;
-    void Start() override;
-    void OnLanguageChanged(const LocalizationManager&) override { Refresh(); }
-    virtual void Apply(const LocalizationManager& manager) = 0;
-};
-
-class LocalizationText : public Localized {
+class LocalizationText : public LanguageSubscriber {
 public:
     std::string key;
     /// Its owner writes the text.
@@ -45,10 +35,10 @@ public:
     FIELDS(key, dynamic, text)
 
 private:
-    void Apply(const LocalizationManager& manager) override;
+    void OnLanguageChanged(const LocalizationManager& manager) override;
 };
 
-class LocalizationRawImage : public Localized {
+class LocalizationRawImage : public LanguageSubscriber {
 public:
     std::string key;
     Ref<RawImage> rawImage;
@@ -56,10 +46,10 @@ public:
     FIELDS(key, rawImage)
 
 private:
-    void Apply(const LocalizationManager& manager) override;
+    void OnLanguageChanged(const LocalizationManager& manager) override;
 };
 
-class LocalizationSpriteRenderer : public Localized {
+class LocalizationSpriteRenderer : public LanguageSubscriber {
 public:
     std::string key;
     Ref<Image> spriteRenderer;
@@ -67,11 +57,11 @@ public:
     FIELDS(key, spriteRenderer)
 
 private:
-    void Apply(const LocalizationManager& manager) override;
+    void OnLanguageChanged(const LocalizationManager& manager) override;
 };
 
 /// A layout for each language that needs its own; any other keeps the layout that is there.
-class LocalizationRectTransform : public Localized {
+class LocalizationRectTransform : public LanguageSubscriber {
 public:
     struct Parameters {
         std::string languageKey;
@@ -86,7 +76,7 @@ public:
     FIELDS(target, parameters)
 
 private:
-    void Apply(const LocalizationManager& manager) override;
+    void OnLanguageChanged(const LocalizationManager& manager) override;
 };
 
 /// Makes authored calls when the language changes.
@@ -98,6 +88,7 @@ public:
 
 private:
     void OnLanguageChanged(const LocalizationManager&) override { Invoke(onLocalizationChanged); }
+    void OnSubscribed(const LocalizationManager&) override {}
 };
 
 }  // namespace rebloom

@@ -37,7 +37,9 @@ public:
     // clang-format on
 
     /// Needs the entity world and the language table.
-    void Init(Game& game);
+    void Init(Game& root);
+
+    void Check(Problems& problems) const override;
 };
 
 }  // namespace rebloom

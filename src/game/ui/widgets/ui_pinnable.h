@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/canvas/canvas_element.h"
 
 namespace rebloom {
 
 class UIPinnableGroup;
 
 /// A box whose place among its siblings is the seat that it takes when it is pinned.
-class UIPinnable : public Component {
+class UIPinnable : public CanvasElement {
 public:
     Ref<UIPinnableGroup> group;
     int defaultIndex = 0;

@@ -1,0 +1,69 @@
+#include "game/ui/root/button.h"
+
+#include "engine/ecs/world.h"
+#include "game/core/game.h"
+#include "game/ui/audio/audio_source_pool.h"
+#include "game/ui/audio/game_audio.h"
+#include "game/ui/effects/vibro.h"
+#include "game/ui/root/rect_transform_mover.h"
+#include "game/ui/root/root_components.h"
+#include "game/ui/root/ui_view.h"
+#include "game/ui/root/user_interface.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(Button);
+
+void Button::Init(IUIView& view) {
+    if (std::exchange(isInitialized, true)) {
+        return;
+    }
+    uiView = view;
+    entityId = view.GetGame().GetWorld().Create(components::Button{this});
+    if (!isPointerDownBased) {
+        button->onClick.Add(this, &Button::Click);
+    }
+}
+
+void Button::RemoveEntity() {
+    if (Game* root = game()) {
+        root->GetWorld().Delete(entityId);
+    }
+}
+
+void Button::Click() {
+    Game* root = game();
+    if (!root) {
+        return;
+    }
+    StartOnClickAnimation();
+    if (defaultClickSound) {
+        root->gameAudio->buttonClick->Play();
+    }
+    if (disableVibration) {
+        return;
+    }
+    if (useCustomVibrationPreset) {
+        root->vibro->Button(customVibrationPreset);
+    } else {
+        root->vibro->Button();
+    }
+}
+
+void Button::OnClick(bool success) {
+    if (Game* root = game(); root && !defaultClickSound) {
+        (success ? root->gameAudio->buttonClick : root->gameAudio->buttonError)->Play();
+    }
+}
+
+void Button::StartOnClickAnimation() {
+    if (Game* root = game()) {
+        root->GetWorld().Ensure<components::ButtonOnClickAnimation>(entityId).timer = 0.0f;
+    }
+}
+
+Game* Button::game() const {
+    return uiView && uiView->ui ? uiView->ui->game.Get() : nullptr;
+}
+
+}  // namespace rebloom

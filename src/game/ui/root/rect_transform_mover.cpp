@@ -1,0 +1,95 @@
+#include "game/ui/root/rect_transform_mover.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(RectTransformMover);
+REGISTER_OPERATION(RectTransformMover, Show);
+REGISTER_OPERATION(RectTransformMover, Hide);
+
+void RectTransformMover::Show() {
+    slideTo(false);
+}
+
+void RectTransformMover::Hide() {
+    slideTo(true);
+}
+
+void RectTransformMover::ShowImmediate(bool invokeEvents) {
+    jumpTo(false, invokeEvents);
+}
+
+void RectTransformMover::HideImmediate(bool invokeEvents) {
+    jumpTo(true, invokeEvents);
+}
+
+RectTransform& RectTransformMover::Target() {
+    if (!target) {
+        target = GetComponent<RectTransform>();
+    }
+    return *target;
+}
+
+// A mover may be told to show before its object has ever been active, so waking is not enough.
+void RectTransformMover::resolveLayouts() {
+    if (std::exchange(isResolved, true)) {
+        return;
+    }
+    if (!showPositionData) {
+        showPositionData = Target().GetData();
+    }
+    if (!hidePositionData) {
+        hidePositionData = showPositionData;
+        hidePositionData->anchoredPosition += hideOffset;
+        hidePositionData->localScale *= hideScale;
+    }
+    restAt(isHidden);
+}
+
+void RectTransformMover::slideTo(bool hidden) {
+    resolveLayouts();
+    if (std::exchange(isHidden, hidden) == hidden) {
+        return;
+    }
+    Invoke(hidden ? onHideStart : onShowStart);
+    isMoving = true;
+    runningSlide.Stop();
+    runningSlide = StartRoutine(slide(hidden));
+}
+
+void RectTransformMover::jumpTo(bool hidden, bool invokeEvents) {
+    resolveLayouts();
+    if (isHidden == hidden) {
+        return;
+    }
+    if (invokeEvents) {
+        Invoke(hidden ? onHideStart : onShowStart);
+    }
+    restAt(hidden);
+    isHidden = hidden;
+    if (invokeEvents) {
+        Invoke(hidden ? onHideEnd : onShowEnd);
+    }
+}
+
+void RectTransformMover::restAt(bool hidden) {
+    Target().SetData(hidden ? *hidePositionData : *showPositionData);
+    Target().isConcealed = hidden && !visibleWhenHidden;
+}
+
+Routine RectTransformMover::slide(bool hidden) {
+    const RectTransformData& from = hidden ? *showPositionData : *hidePositionData;
+    const RectTransformData& to = hidden ? *hidePositionData : *showPositionData;
+    const Curve& curve = hidden ? hideCurve : showCurve;
+    const auto place = [&](float t) {
+        Target().isConcealed = false;
+        Target().SetData(RectTransformData::Lerp(from, to, curve(t)));
+    };
+
+    co_await Frames(2);
+    co_await Over(hidden ? hideTime : showTime, place, Clock::Unscaled);
+    restAt(hidden);
+    isMoving = false;
+    Invoke(hidden ? onHideEnd : onShowEnd);
+}
+
+}  // namespace rebloom

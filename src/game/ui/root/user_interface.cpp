@@ -1,0 +1,32 @@
+#include "game/ui/root/user_interface.h"
+
+#include "engine/canvas/rect_transform.h"
+#include "game/core/game.h"
+#include "game/squad/walker/joystick.h"
+#include "game/ui/game_view/bars_views.h"
+#include "game/ui/game_view/camera_space_view.h"
+#include "game/ui/game_view/game_view.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(UserInterface);
+
+void UserInterface::Init(Game& root) {
+    LogInfo("UserInterface.Init()");
+    game = root;
+
+    gameView->Init(*this);
+    cameraSpaceView->ui = this;
+    treeHealthBarsView->Init(*this);
+    buildingProgressBarsView->ui = this;
+    ruinsProgressBarsView->ui = this;
+}
+
+void UserInterface::Check(Problems& problems) const {
+    const Json references = Type().fields().Write(this, {.object = &Object()});
+    for (const auto& [name, reference] : references.Members()) {
+        problems.Require(!reference.IsNull(), name, "every view is required");
+    }
+}
+
+}  // namespace rebloom
