@@ -15,6 +15,8 @@
 #include "game/ui/feedback/outline_systems.h"
 
 // game/ui/root, widgets
+#include "game/ui/root/button_on_click_animation.h"
+#include "game/ui/root/time_control.h"
 
 // game/ui (the rest)
 
@@ -47,7 +49,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::CharacterPowerUpgrade>();
 
-    // list.Add<systems::ButtonOnClickAnimation>();
+    list.Add<systems::ButtonOnClickAnimation>();
 
     list.Add<systems::CameraDistanceBySquadSize>();
 

@@ -19,6 +19,7 @@
 #include "game/ui/root/progress_bar.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/skipits/no_skipits_view.h"
 #include "game/worksites/exchanger/building_exchanger.h"
 
 namespace rebloom {
@@ -119,6 +120,9 @@ void GameView::OnExitButtonClicked() {
 
 void GameView::OnSkipitsCounterClicked() {
     skipitsCounterFinger->SetActive(false);
+    if (!ui->noSkipitsView->isShown) {
+        ui->noSkipitsView->Show("onSkipitsCounterClick", nullptr, false);
+    }
 }
 
 std::array<UICollectableResourceCounter*, 3> GameView::currencyCounters() const {
