@@ -98,13 +98,18 @@ public:
     Ref<OutOfScreenSpawner> outOfScreenSpawner;
     int applicationTargetFrameRate = 50;
 
-    GameFirstLaunchDateTime firstLaunchDateTime;
+    FIELDS(gameConfig, userId, ecs, gameCamera, gameAudio, settings, localization, ui, saves,
+           effects, gameTransitions, cities, locations, levels, collectableResources,
+           extractedResources, trees, characters, skins, quadrants, win, postProcessing, upgrades,
+           advertising, comics, metrica, vibro, csvConfig, autoSave, gameLight, layers, experience,
+           textureAreas, damage, playerDeath, remoteConfigManager, applicationTargetFrameRate)
 
-    /// Stands in the source file, beside the start-up order.
-    void ListFields(FieldLister& lister);
+    GameFirstLaunchDateTime firstLaunchDateTime;
 
     Preferences& Store() const { return GetScene().Get<Preferences>(); }
     World& GetWorld() const;
+
+    void Check(Problems& problems) const override;
 
 private:
     void Start() override { Init(); }

@@ -10,7 +10,7 @@ struct Timer {
     /// Starts from 0.
     void Play() {
         Reset();
-        Resume();
+        UnPause();
     }
     /// Halts at 0.
     void Stop() {
@@ -18,7 +18,7 @@ struct Timer {
         Pause();
     }
     void Pause() { isPlaying = false; }
-    void Resume() { isPlaying = true; }
+    void UnPause() { isPlaying = true; }
     void Reset() { value = 0.0f; }
 
     void Tick(float seconds) {

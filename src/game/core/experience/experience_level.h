@@ -16,8 +16,9 @@ public:
     FIELDS(exchangerId, exchangerName)
 };
 
-/// The three trades that one exchanger offers at one experience level.
-struct CollectableResourceExchangeOption {
+/// The three trades that one exchanger offers. Experience levels may share them.
+class CollectableResourceExchangeOption : public Asset {
+public:
     struct Option {
         CollectableResource* fromResource = nullptr;
         int fromValue = 0;
@@ -51,7 +52,7 @@ class ExperienceLevel : public Asset {
 public:
     int experienceLevelId = 0;
     std::string requiredExperiencePointsKey;
-    std::vector<CollectableResourceExchangeOption> collectableResourceExchangeOptions;
+    std::vector<CollectableResourceExchangeOption*> collectableResourceExchangeOptions;
 
     FIELDS(experienceLevelId, requiredExperiencePointsKey, collectableResourceExchangeOptions)
 
@@ -68,6 +69,8 @@ public:
         const CollectableResourceExchanger& exchanger) const;
 
 private:
+    void Prepare(Problems& problems) override;
+
     int requiredExperiencePointsValue = 1;
     int indexInList = 0;
 };

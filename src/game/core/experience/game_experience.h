@@ -56,7 +56,8 @@ private:
     };
 
     void Update() override;
-    void OnLevelChanged(int oldIndex);
+    void OfferUpgrades();
+    void AnnounceRise();
 
     Ref<Game> game;
     std::vector<CityData> cachedData;  // by the city's place in the list

@@ -56,9 +56,6 @@ public:
     SaveData GetSaveData() const { return {id, value}; }
 
 private:
-    void SaveAsGlobal();
-    void LoadAsGlobal();
-
     Ref<Game> game;
     int value = 0;
     bool wasGreaterThanZero = false;

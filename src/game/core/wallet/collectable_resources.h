@@ -5,6 +5,8 @@
 
 namespace rebloom {
 
+class UICollectableResourceCounter;
+
 /// The wallet.
 class CollectableResources : public Component {
 public:
@@ -34,8 +36,10 @@ public:
     void Check(Problems& problems) const override;
 
 private:
-    void OnCurrencyAdded(const CollectableResource& currency);
+    void OnCurrencyAdded(const CollectableResource& currency,
+                         UICollectableResourceCounter& counter);
     void OnSkipitsRemoved();
+    void RaiseFlag(std::string_view key);
 
     Ref<Game> game;
 };

@@ -13,6 +13,7 @@ struct CollectableResourcesPrice {
 
         FIELDS(collectableResource, price, priceKey)
 
+        int ResourceId() const { return collectableResource->id; }
         void Prepare(Problems& problems) const;
     };
 

@@ -57,8 +57,14 @@ public:
     bool isInitialized = false;
 
     void Init(Game& game);
+    /// Deletes every entity of the level, and what it keeps outside its own branch.
+    void DeInit();
 
     SaveData GetSaveData() const;
+    /// Brings a level that has just been initialised as far as the record has it.
+    void SetSaveData(const SaveData& record);
+    /// The trees that are damaged or replaced.
+    std::vector<TreeHealth> GetTreesHealth() const;
     static SaveData GetSaveDataAsCompleted() { return {.isCompleted = true}; }
 
     /// The mean over the ruins, each half cleaning and half building; 1 without any.
@@ -96,9 +102,13 @@ public:
     int FindNextBuildingForSettlement(int currentIndex) const;
 
 private:
+    template <class T>
+    void CollectAndInit(std::vector<Ref<T>>& list, auto& owner);
     void RestorePrefabs();
     void InitTrees();
-    void ApplySavedTrees();
+    void SetTreesHealth(const std::vector<TreeHealth>& saved);
+    void SetRuinsSaveData(const SaveData& record);
+    void SetResidentsSaveData(const SaveData& record);
     Routine rebuildNavmeshAsync();
 };
 

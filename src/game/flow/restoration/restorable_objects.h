@@ -49,7 +49,7 @@ protected:
     Ref<Game> game;
 
 private:
-    virtual void ShowLook(bool restored) = 0;
+    virtual void ShowLook(bool isWhole) = 0;
     virtual Routine changeLook() = 0;
 
     void Update() override;
@@ -70,7 +70,7 @@ public:
 
 private:
     bool IsDue() const override;
-    void ShowLook(bool restored) override;
+    void ShowLook(bool isWhole) override;
     Routine changeLook() override { return grow(restoredBillboard, animationDuration); }
 };
 
@@ -83,7 +83,7 @@ public:
     FIELDS_AFTER(RestorableScenery, ruined, restored)
 
 private:
-    void ShowLook(bool restored) override;
+    void ShowLook(bool isWhole) override;
     Routine changeLook() override;
 };
 

@@ -59,8 +59,11 @@ public:
     void Init(Location& location);
     Color PlanesColor() const { return planesColor; }
     void SetPlanesColor(Color color);
-    /// Replaces the planes by one copy of `planeTemplate` along each edge.
+    /// Replaces the planes by one copy of `planeTemplate` along each edge. `Init` does this for a
+    /// wall that has none.
     void SetupPlanes();
+
+    void Check(Problems& problems) const override;
 
 private:
     void Update() override;

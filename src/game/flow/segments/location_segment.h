@@ -91,10 +91,12 @@ private:
     void SetVolumeAlpha(float alpha);
     void SetRequiredLevelLabelAlpha(float alpha);
     void PlayUnlockEffects();
-    void RemoveBarrier();
+    void OpenTheWay();
+    void HideLooks();
     Routine hide();
 
     Ref<Game> game;
+    Ref<Location> location;
     Color gradientCubeStartColor;
     float lastFrameAlpha = 0.0f;
     RoutineHandle hideAnimation;
