@@ -5,17 +5,54 @@
 
 namespace rebloom {
 
+class Character;
+class CityRegion;
+class Game;
 class Level;
+class NavMeshSurface;
 
-/// The root of a city's map.
+/// The root of a city's map: regions that open one another.
 class City : public Component {
 public:
     CameraSettings cameraSettings;
+    /// Where the map's walker can go.
+    Ref<NavMeshSurface> navMeshSurface;
 
-    FIELDS(cameraSettings)
+    FIELDS(cameraSettings, navMeshSurface)
+
+    Ref<Game> game;
+    /// The active regions, in hierarchy order.
+    std::vector<Ref<CityRegion>> cityRegions;
+    Ref<Character> createdCharacter;
+
+    void Init(Game& owner);
+    void RebuildNavmesh();
 
     /// The level of every region, inactive ones included. A template can be asked too.
     std::vector<Level*> RegionLevels() const;
+    bool IsAllRegionsCompleted() const;
+    // Each is null when there is none.
+    CityRegion* InitialRegion() const;
+    CityRegion* SelectedRegion() const;
+
+    void LoadProgress();
+    void UpdateRegionsAvailability();
+    void UpdateRuinedAndRestoredEnvironmentImmediately();
+    void UpdateProgressBars();
+    /// Fogs the first unfinished region on the chain of first neighbours, unless that ends there.
+    void UpdateFogs();
+
+    /// Null changes nothing, and so does a search below that finds no region.
+    void SelectRegion(CityRegion* region);
+    void SelectRegion(const Level& level);
+    void SelectInitialRegion() { SelectRegion(InitialRegion()); }
+    void SelectFirstAvailableRegion();
+
+    void SendWalkerTo(const CityRegion& region) const;
+
+private:
+    CityRegion* FindRegion(auto matches) const;
+    CityRegion* FindFoggedRegion() const;
 };
 
 }  // namespace rebloom

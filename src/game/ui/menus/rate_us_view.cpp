@@ -1,0 +1,97 @@
+#include "game/ui/menus/rate_us_view.h"
+
+#include "engine/canvas/image.h"
+#include "engine/store/preferences.h"
+#include "engine/window/device.h"
+#include "game/core/extensions.h"
+#include "game/core/game.h"
+#include "game/services/analytics/game_metrica.h"
+#include "game/ui/root/button.h"
+#include "game/ui/root/rect_transform_mover.h"
+#include "game/ui/root/user_interface.h"
+
+namespace rebloom {
+namespace {
+
+constexpr std::string_view voteKey = "rate_us";
+constexpr int goodVote = 4;
+constexpr int bestVote = 5;
+constexpr float thanksDuration = 1.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(RateUsView);
+
+void RateUsView::Init(UserInterface& root) {
+    ui = root;
+    buttonLater->Init(*this, this, &RateUsView::Hide);
+    buttonVote->Init(*this, this, &RateUsView::OnVoteClicked);
+    buttonClose->Init(*this, this, &RateUsView::Hide);
+    for (int star = 0; star < std::ssize(starsButtons); ++star) {
+        starsButtons[star]->Init(*this, this, [this, star] { SetVote(star + 1); });
+    }
+}
+
+void RateUsView::Show(float delay) { StartRoutine(showAfter(delay)); }
+
+Routine RateUsView::showAfter(float delay) {
+    co_await Seconds(delay);
+    Show();
+}
+
+void RateUsView::Show() {
+    if (HasVoted()) {
+        return;
+    }
+    show = true;
+    bg->SetActive(true);
+    panelMover->Show();
+    ShowThanks(false);
+    SetVote(0);
+}
+
+void RateUsView::Hide() {
+    show = false;
+    bg->SetActive(false);
+    panelMover->Hide();
+}
+
+bool RateUsView::HasVoted() const { return GetGame().Store().HasKey(voteKey); }
+
+void RateUsView::ShowThanks(bool shown) {
+    SetActive(disableObjectsOnVote, !shown);
+    SetActive(enableObjectsOnVote, shown);
+}
+
+void RateUsView::SetVote(int stars) {
+    userVote = stars;
+    buttonVote->Object().SetActive(stars > 0);
+    for (int star = 0; star < std::ssize(starsImages); ++star) {
+        starsImages[star]->color = star < stars ? defaultStarColor : darkStarColor;
+    }
+}
+
+void RateUsView::OnVoteClicked() {
+    if (HasVoted()) {
+        return;  // a second tap on the panel as it slides away
+    }
+    if (userVote < goodVote) {
+        StartRoutine(thankAndHide());
+    } else {
+        Hide();
+    }
+    if (userVote == bestVote && !storePageURL.empty()) {
+        GetScene().Get<Device>().openAddress(storePageURL);
+    }
+    GetGame().Store().SetInt(voteKey, userVote);
+    GetGame().Store().Flush();
+    GetGame().metrica->rate_us(userVote);
+}
+
+Routine RateUsView::thankAndHide() {
+    ShowThanks(true);
+    co_await Seconds(thanksDuration);
+    Hide();
+}
+
+}  // namespace rebloom
