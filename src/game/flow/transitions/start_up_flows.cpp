@@ -29,7 +29,7 @@ namespace {
 void RestartTheme(SmoothAudioSource& theme) {
  theme.disableFading = true;
  theme.Play();
- theme.audioSource->SetVolume(1.0f);
+ theme.audioSource->volume = 1.0f;
 }
 
 }  // namespace

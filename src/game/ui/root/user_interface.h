@@ -6,19 +6,39 @@ namespace rebloom {
 
 class BuildingProgressBarsView;
 class CameraSpaceView;
+class CityCompletedView;
+class ComicsView;
 class Game;
 class GameView;
 class Joystick;
+class JoystickFinger;
+class LoadingScreen;
+class MainMenuView;
 class NoInternetView;
 class NoSkipitsView;
+class PlayerDeathView;
+class RateUsView;
 class RuinsProgressBarsView;
+class SettingsView;
 class TreeHealthBarsView;
+class TutorialView;
+class WinView;
 
 /// The root of the interface, which holds every view.
 class UserInterface : public Component {
 public:
     Ref<Game> game;
     Ref<Joystick> joystick;
+    Ref<JoystickFinger> joystickFinger;
+    Ref<LoadingScreen> loadingScreen;
+    Ref<MainMenuView> mainMenuView;
+    Ref<WinView> winView;
+    Ref<CityCompletedView> cityCompletedView;
+    Ref<SettingsView> settingsView;
+    Ref<ComicsView> comicsView;
+    Ref<RateUsView> rateUsView;
+    Ref<TutorialView> tutorialView;
+    Ref<PlayerDeathView> playerDeathView;
     Ref<GameView> gameView;
     Ref<NoInternetView> noInternetView;
     Ref<NoSkipitsView> noSkipitsView;
