@@ -42,7 +42,7 @@ void ResetColors(Game& game) {
 }
 
 void ResetColorsAndLights(Game& game) {
-    game.postProcessing->ResetVignette();
+    game.postProcessing->SetVignette(game.postProcessing->defaultVignette);
     ResetColors(game);
     game.win->ResetLights();
 }
