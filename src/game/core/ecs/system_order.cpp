@@ -6,7 +6,15 @@
 #include "game/squad/pathfinding/character_pathfinding.h"
 #include "game/squad/walker/movement_systems.h"
 
-// game/squad (the rest)
+#include "game/squad/approach/follower_approach.h"
+#include "game/squad/approach/leader_approach.h"
+#include "game/squad/facing/facing_systems.h"
+#include "game/squad/health/health_systems.h"
+#include "game/squad/leader/following_systems.h"
+#include "game/squad/leader/joining_systems.h"
+#include "game/squad/rescue/rescue_systems.h"
+#include "game/squad/residents/resident_systems.h"
+#include "game/squad/stats/stats_systems.h"
 
 #include "game/ui/camera/camera_systems.h"
 
@@ -33,29 +41,29 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::PlayerMovementInput>();
 
-    // list.Add<systems::CharacterDamageAreaDetection>();
+    list.Add<systems::CharacterDamageAreaDetection>();
 
-    // list.Add<systems::CharacterHealingAreaDetection>();
+    list.Add<systems::CharacterHealingAreaDetection>();
 
-    // list.Add<systems::CharacterReceiveAreaDamageSystem>();
+    list.Add<systems::CharacterReceiveAreaDamageSystem>();
 
-    // list.Add<systems::CharacterReceiveAreaHealingSystem>();
+    list.Add<systems::CharacterReceiveAreaHealingSystem>();
 
-    // list.Add<systems::CharacterSpeedUpgrade>();
+    list.Add<systems::CharacterSpeedUpgrade>();
 
-    // list.Add<systems::CharacterCleaningRuinsSpeedUpgrade>();
+    list.Add<systems::CharacterCleaningRuinsSpeedUpgrade>();
 
-    // list.Add<systems::CharacterHealthUpgrade>();
+    list.Add<systems::CharacterHealthUpgrade>();
 
-    // list.Add<systems::CharacterPowerUpgrade>();
+    list.Add<systems::CharacterPowerUpgrade>();
 
     list.Add<systems::ButtonOnClickAnimation>();
 
     list.Add<systems::CameraDistanceBySquadSize>();
 
-    // list.Add<systems::ResidentGroupUpdate>();
+    list.Add<systems::ResidentGroupUpdate>();
 
-    // list.Add<systems::PlayerTouchResidentGroup>();
+    list.Add<systems::PlayerTouchResidentGroup>();
 
     list.Add<systems::CharacterCalculateDefaultMovementVelocity>();
 
@@ -63,17 +71,17 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::DynamitePerkExplosionWave>();
 
-    // list.Add<systems::CharacterLeaderNearestFreeCharacterDetection>();
+    list.Add<systems::CharacterLeaderNearestFreeCharacterDetection>();
 
-    // list.Add<systems::CharacterLeaderNearestFreeCharactersGroupDetection>();
+    list.Add<systems::CharacterLeaderNearestFreeCharactersGroupDetection>();
 
-    // list.Add<systems::UnitsJoining>();
+    list.Add<systems::UnitsJoining>();
 
     // list.Add<systems::RuinsPieceFalling>();
 
-    // list.Add<systems::RuinsReleaseResidents>();
+    list.Add<systems::RuinsReleaseResidents>();
 
-    // list.Add<systems::CharacterRescueAbilityFindNearestResident>();
+    list.Add<systems::CharacterRescueAbilityFindNearestResident>();
 
     // list.Add<systems::NearestRuinsDetection>();
 
@@ -95,11 +103,11 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::BuildingCellLeaveArea>();
 
-    // list.Add<systems::InterruptAbilities>();
+    list.Add<systems::InterruptAbilities>();
 
     // list.Add<systems::TimeControl>();
 
-    // list.Add<systems::CharacterAutoCameUp>();
+    list.Add<systems::CharacterAutoCameUp>();
 
     // list.Add<systems::PlayerTreeHealthBar>();
 
@@ -115,9 +123,9 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::CharacterBuilderAnimation>();
 
-    // list.Add<systems::CharacterBeingRescuedAnimation>();
+    list.Add<systems::CharacterBeingRescuedAnimation>();
 
-    // list.Add<systems::CharacterRescuerAnimation>();
+    list.Add<systems::CharacterRescuerAnimation>();
 
     // list.Add<systems::CharacterTouchBuildingCell>();
 
@@ -137,11 +145,11 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::RuinsAlertArrows>();
 
-    // list.Add<systems::DetachResidentsForSettlement>();
+    list.Add<systems::DetachResidentsForSettlement>();
 
-    // list.Add<systems::CharacterStartRescueResident>();
+    list.Add<systems::CharacterStartRescueResident>();
 
-    // list.Add<systems::RescueProcess>();
+    list.Add<systems::RescueProcess>();
 
     // list.Add<systems::CharacterStartCleaningRuins>();
 
@@ -151,19 +159,19 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::RuinsPieceFlyAnimation>();
 
-    // list.Add<systems::CharacterFollowsTheLeader>();
+    list.Add<systems::CharacterFollowsTheLeader>();
 
-    // list.Add<systems::CharacterFollowsToRescueDestination>();
+    list.Add<systems::CharacterFollowsToRescueDestination>();
 
-    // list.Add<systems::CharacterAutoCameUp_Pathfinding>();
+    list.Add<systems::CharacterAutoCameUp_Pathfinding>();
 
-    // list.Add<systems::CharacterAutoCameUpToResidentForRescue_Pathfinding>();
+    list.Add<systems::CharacterAutoCameUpToResidentForRescue_Pathfinding>();
 
     // list.Add<systems::CharacterLeaveBuildingCellArea_Pathfinding>();
 
     list.Add<systems::CharacterPathfinding>();
 
-    // list.Add<systems::FinishRescueProcess>();
+    list.Add<systems::FinishRescueProcess>();
 
     list.Add<systems::SetAnimationOnPathfinding>();
 
@@ -171,7 +179,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::SimpleScaleAnimation>();
 
-    // list.Add<systems::ResidentSettlement>();
+    list.Add<systems::ResidentSettlement>();
 
     // list.Add<systems::TutorialArrow>();
 
@@ -183,11 +191,11 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::LightingControl>();
 
-    // list.Add<systems::CharacterDeathAnimation>();
+    list.Add<systems::CharacterDeathAnimation>();
 
-    // list.Add<systems::FreezeResidents>();
+    list.Add<systems::FreezeResidents>();
 
-    // list.Add<systems::CharacterLayerControlSystem>();
+    list.Add<systems::CharacterLayerControlSystem>();
 
     // list.Add<systems::CharacterSpeedBoostEffect>();
 
@@ -201,21 +209,21 @@ void AddLateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::OffScreenIndicators>();
 
-    // list.Add<systems::CharacterTurnsTowardControllerVelocity>();
+    list.Add<systems::CharacterTurnsTowardControllerVelocity>();
 
-    // list.Add<systems::CharacterFollowerTurnsTowardPlayer>();
+    list.Add<systems::CharacterFollowerTurnsTowardPlayer>();
 
-    // list.Add<systems::CharacterTurnsTowardNearestRuinsPiece>();
+    list.Add<systems::CharacterTurnsTowardNearestRuinsPiece>();
 
-    // list.Add<systems::CharacterTurnsTowardNearestBuilding>();
+    list.Add<systems::CharacterTurnsTowardNearestBuilding>();
 
-    // list.Add<systems::CharacterTurnsTowardNearestTree>();
+    list.Add<systems::CharacterTurnsTowardNearestTree>();
 
     // list.Add<systems::CharacterPreventRotatingDuringCleaningAnimation>();
 
-    // list.Add<systems::CharacterOrientation>();
+    list.Add<systems::CharacterOrientation>();
 
-    // list.Add<systems::CharacterRescuedTurnsTowardRescuer>();
+    list.Add<systems::CharacterRescuedTurnsTowardRescuer>();
 
     // list.Add<systems::HealingEffectPosition>();
 }

@@ -90,11 +90,12 @@ public:
     /// The leader whose squad it is in, or null.
     CharacterLeaderAbility* Leader() const;
 
-    /// Makes this the model that is animated, and whose footsteps are heard.
     void SetAnimator(Animator& animator);
     /// Puts the body there at once.
     void Teleport(Vec3 position);
-    /// Sends it to live in the building.
+    /// Drops whatever it is cleaning or dragging, and follows nobody from now on.
+    void LeaveSquad(bool reformation);
+    /// Sends it to live in the building, which needs a path for residents.
     void Settlement(Building& building);
     /// Does nothing when it has one.
     void AddPathfindingAbility();

@@ -15,7 +15,6 @@ public:
 
     FIELDS(skinParent, initialSkin)
 
-    /// Comes before the work abilities, whose tools go into the model's hands.
     void Init(Character& owner);
     /// Unless immediate, the change waits for the next update, where only the last request counts.
     void SetSkin(Template<CharacterSkin> skinPrefab, bool createAxeAndHammer, bool setImmediately);
@@ -28,7 +27,7 @@ private:
     };
 
     void Update() override;
-    void UpdateSkin(const Dirty& request);
+    void UpdateSkin();
 
     Ref<CharacterSkin> currentSkin;
     std::optional<Dirty> isDirty;

@@ -11,6 +11,8 @@ public:
     Ref<Transform> builderToolParent;
 
     FIELDS(woodminerToolParent, builderToolParent)
+
+    void Check(Problems& problems) const override;
 };
 
 }  // namespace rebloom

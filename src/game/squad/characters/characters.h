@@ -15,13 +15,14 @@ public:
     Template<Character> playerPrefab;
     Template<Character> freeWorkerPrefab;
     Template<Character> mapCharacterPrefab;
+    Template<Character> unlimitedDogPrefab;
     Template<Axe> woodminerToolPrefab;
     Vec3 woodminerToolScale{1.0f};
     Vec3 woodminerToolScaleForPlayer{1.0f};
     Template<> builderToolPrefab;
 
-    FIELDS(playerPrefab, freeWorkerPrefab, mapCharacterPrefab, woodminerToolPrefab,
-           woodminerToolScale, woodminerToolScaleForPlayer, builderToolPrefab)
+    FIELDS(playerPrefab, freeWorkerPrefab, mapCharacterPrefab, unlimitedDogPrefab,
+           woodminerToolPrefab, woodminerToolScale, woodminerToolScaleForPlayer, builderToolPrefab)
 
     Ref<Game> game;
     Ref<Character> loadedPlayer;

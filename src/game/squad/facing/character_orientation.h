@@ -18,7 +18,6 @@ struct CharacterOrientation {
 
     /// Rewritten every frame; the last system to write it wins.
     Vec3 direction{0.0f};
-    float currentYRotation = 0.0f;
 
     /// The degrees to turn in `seconds` when the direction is `angle` away. Never overshoots.
     float TurnStep(float angle, float seconds) const;

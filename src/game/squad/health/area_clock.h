@@ -24,7 +24,4 @@ struct AreaClock {
     void Reset() { *this = {}; }
 };
 
-/// The most ground areas that are noticed under one character.
-inline constexpr int maxAreasUnderfoot = 20;
-
 }  // namespace rebloom

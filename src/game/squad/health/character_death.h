@@ -25,7 +25,6 @@ public:
 
 private:
     void Update() override;
-    void PlayDeathAnimation();
 
     float currentLayerWeight = 0.0f;
 };

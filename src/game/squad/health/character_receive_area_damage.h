@@ -2,6 +2,7 @@
 
 #include "game/squad/characters/character_ability.h"
 #include "game/squad/health/area_clock.h"
+#include "game/worksites/scenery/area_probe.h"
 
 namespace rebloom {
 
@@ -36,7 +37,7 @@ public:
     }
 
 private:
-    std::array<DamageAreaInfo, maxAreasUnderfoot> currentDamageAreas;
+    std::array<DamageAreaInfo, AreaProbe::mostHits> currentDamageAreas;
 };
 
 }  // namespace rebloom

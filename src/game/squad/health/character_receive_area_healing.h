@@ -5,6 +5,7 @@
 
 namespace rebloom {
 
+class ParticleSystem;
 class TextureAreaHealing;
 
 /// Knows which healing ground a character stands on in this frame, and shows it at work.
@@ -28,6 +29,8 @@ public:
 
 private:
     void OnDestroy() override { StopEffect(); }
+
+    Ref<ParticleSystem> effect;
 };
 
 }  // namespace rebloom

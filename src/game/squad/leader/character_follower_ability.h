@@ -23,7 +23,6 @@ public:
     int positionIndex = 0;  // its slot; -1 once detached
 
     void Init(Character& owner);
-    void Activate();
     /// From now on it neither follows nor can be picked up.
     void Deactivate();
 

@@ -18,8 +18,6 @@ public:
     void Request(Layer targetLayer);
 
 private:
-    void ForceUpdateLayer(Layer layer);
-
     std::optional<Layer> currentLayer;
 };
 

@@ -49,6 +49,7 @@ public:
 private:
     /// Null also for a member whose follower ability is deactivated.
     CharacterFollowerAbility* FollowerAt(int slot) const;
+    int FindFirstSlot(auto isWanted) const;
     void Seat(CharacterFollowerAbility& follower, int slot);
 };
 

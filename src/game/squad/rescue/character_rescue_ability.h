@@ -25,8 +25,16 @@ public:
     /// One of these two is called every frame; an approach begins with one bark.
     void OnStartAutoCameUpToResident();
     void OnStopAutoCameUpToResident() { wasComingToResidentLastFrame = false; }
-    /// A dragging rescuer walks backwards and turns fast.
-    void SetDragging(bool dragging);
+
+    bool HasResidentWithin(float distance) const {
+        return nearestResident && distanceToNearestResident <= distance;
+    }
+    /// Starts a drag, during which the rescuer walks backwards and turns fast.
+    void Grab(Resident& resident, Vec3 destination);
+    /// Ends the drag.
+    void LetGo();
+    /// Null without a drag, and once the resident has left the simulation.
+    Resident* DraggedResident() const;
 
 private:
     bool wasComingToResidentLastFrame = false;

@@ -55,6 +55,8 @@ public:
     void SetInitialAnimation(bool on);
     void SetInitialAnimation(bool on, const std::string& animation);
     void ShowHelpCloud(bool shown);
+    /// A rescuer has taken hold of it.
+    void OnGrabbed();
 
     /// Frees it, once, into the player's squad; if that is full it waits as a free follower.
     void Release();

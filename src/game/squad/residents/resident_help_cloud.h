@@ -4,6 +4,7 @@
 
 namespace rebloom {
 
+class Game;
 class Resident;
 class Text;
 
@@ -20,13 +21,12 @@ public:
 
 private:
     void Update() override;
-    void BuildSubstrings();
-    void FaceCamera();
+    Game& GetGame() const;
+    void Translate();
 
     Ref<Resident> resident;
-    /// The call's first letter, its first two, and so on; the last entry is empty.
-    std::vector<std::string> substrings;
-    size_t currentSubstringIndex = 0;
+    std::string call;
+    int typedCount = 0;  // of its letters; back to 0 after the last
     float timer = 0.0f;
 };
 

@@ -1,0 +1,7 @@
+#include "game/squad/characters/axe.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(Axe);
+
+}  // namespace rebloom

@@ -1,0 +1,73 @@
+#include "game/squad/characters/character_woodminer_ability.h"
+
+#include "game/core/game.h"
+#include "game/flow/location/location.h"
+#include "game/flow/location/locations.h"
+#include "game/flow/location/quadrant.h"
+#include "game/squad/characters/axe.h"
+#include "game/squad/characters/character_components.h"
+#include "game/squad/characters/character_skin.h"
+#include "game/squad/characters/characters.h"
+#include "game/squad/characters/nearest.h"
+#include "game/worksites/trees/tree.h"
+#include "game/worksites/trees/trees_components.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(CharacterWoodminerAbility);
+
+void CharacterWoodminerAbility::Init(Character& owner) {
+    Register(owner, components::CharacterWoodminerAbility{this});
+}
+
+void CharacterWoodminerAbility::Deactivate() {
+    Unregister<components::CharacterWoodminerAbility>();
+}
+
+void CharacterWoodminerAbility::CopyTo(CharacterWoodminerAbility& target) const {
+    target.damage = damage;
+    target.animatiosStateName = animatiosStateName;
+    target.animationLayer = animationLayer;
+    target.animationSpeed = animationSpeed;
+    target.animationHitMoment = animationHitMoment;
+    target.animationActivationDistance = animationActivationDistance;
+}
+
+void CharacterWoodminerAbility::CreateAxe(const CharacterSkin& skin) {
+    const Characters& manager = *character->characters;
+    axe = GetScene().Instantiate(manager.woodminerToolPrefab, &skin.woodminerToolParent->Object());
+    axe->Object().SetActive(false);
+    axe->Object().SetLocalScale(character->player ? manager.woodminerToolScaleForPlayer
+                                                  : manager.woodminerToolScale);
+}
+
+void CharacterWoodminerAbility::DetermineNearestTree(bool excludeTreesThatBeingChoppedRightNow) {
+    hasNearestTree = false;
+    const Location* level = GetGame().locations->loadedLocation.Get();
+    if (!level || !level->quadrants || !level->quadrants->treesQuadrant) {
+        return;
+    }
+
+    World& world = GetWorld();
+    const Vec3 position = Position();
+    Nearest<Tree> nearest(position);
+    level->quadrants->treesQuadrant->ForEachNear(position, [&](Entity entity) {
+        const auto* record = world.Find<components::Tree>(entity);
+        if (!record || !nearest.IsBeatenBy(record->value->startPosition)) {
+            return;
+        }
+        Tree& tree = *record->value;
+        const bool isTaken = excludeTreesThatBeingChoppedRightNow && tree.isBeingChoppedRightNow;
+        if (tree.IsChoppable() && !isTaken) {
+            nearest.Offer(tree, tree.startPosition);
+        }
+    });
+
+    if (Tree* tree = nearest.Get()) {
+        hasNearestTree = true;
+        nearestTree = tree;
+        distanceToNearestTree = tree->GapTo(position, character->ColliderRadius());
+    }
+}
+
+}  // namespace rebloom

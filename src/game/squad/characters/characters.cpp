@@ -1,0 +1,91 @@
+#include "game/squad/characters/characters.h"
+
+#include "game/core/experience/game_experience.h"
+#include "game/core/game.h"
+#include "game/core/shop_items.h"
+#include "game/core/skins.h"
+#include "game/flow/location/location.h"
+#include "game/flow/location/locations.h"
+#include "game/flow/location/player_markers.h"
+#include "game/squad/characters/axe.h"
+#include "game/squad/characters/character.h"
+#include "game/squad/characters/character_change_skin_ability.h"
+#include "game/squad/characters/character_skin.h"
+#include "game/squad/health/character_receive_area_damage.h"
+#include "game/squad/leader/character_follower_ability.h"
+#include "game/squad/leader/character_leader_ability.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(Characters);
+
+void Characters::Init(Game& root) {
+    LogInfo("Characters.Init()");
+    game = root;
+}
+
+void Characters::LoadPlayer() {
+    const Location& level = *game->locations->loadedLocation;
+    const auto* marker = level.GetPlayerSpawnPosition(game->experience->currentLevelIndex);
+    const Vec3 position = marker ? marker->Position() : level.Position();
+    loadedPlayer = GetScene().Instantiate(playerPrefab, nullptr, position);
+    loadedPlayer->Init(*this);
+    UpdatePlayerSkin(true);
+
+    const assets::ShopSkin* skin = game->skins->selectedSkin;
+    if (!skin) {
+        return;
+    }
+    if (skin->unlimitedDog) {
+        CreateUnlimitedDog();
+    }
+    if (const auto& areaDamage = loadedPlayer->receiveAreaDamage) {
+        areaDamage->freezeResistance = skin->frostResistance;
+        areaDamage->infectionResistance = skin->infectionResistance;
+    }
+}
+
+void Characters::UnloadPlayer() {
+    if (loadedPlayer) {
+        loadedPlayer->RemoveEntity();
+        loadedPlayer->Object().Destroy();
+        loadedPlayer = nullptr;
+        loadedUnlimitedDog = nullptr;
+    }
+}
+
+void Characters::UpdatePlayerSkin(bool updateImmediately) {
+    const Skins& skins = *game->skins;
+    const assets::ShopSkin* skin =
+        skins.selectedSkin ? skins.selectedSkin : skins.defaultPlayerSkin;
+    if (skin && loadedPlayer && loadedPlayer->changeSkinAbility) {
+        loadedPlayer->changeSkinAbility->SetSkin(skin->skinPrefab, true, updateImmediately);
+    }
+}
+
+void Characters::CreateUnlimitedDog() {
+    const auto& level = game->locations->loadedLocation;
+    if (!loadedPlayer || !level || loadedUnlimitedDog) {
+        return;
+    }
+    const SceneObject& player = loadedPlayer->Object();
+    Character& dog = GetScene().Instantiate(unlimitedDogPrefab, &level->Object(), player.Position(),
+                                            player.Rotation());
+    dog.Init(*this);
+    loadedPlayer->leaderAbility->AttachFollower(*dog.followerAbility);
+    dog.followerAbility->TeleportToSquadFormationPoint();
+    loadedUnlimitedDog = dog;
+}
+
+void Characters::RemoveUnlimitedDog() {
+    if (!loadedUnlimitedDog) {
+        return;
+    }
+    Character& dog = *loadedUnlimitedDog;
+    dog.LeaveSquad(false);
+    dog.RemoveEntity();
+    dog.Object().Destroy();
+    loadedUnlimitedDog = nullptr;
+}
+
+}  // namespace rebloom
