@@ -62,7 +62,7 @@ public:
 
     Game& GetGame() const { return running->GetGame(); }
     Game* operator->() const { return &GetGame(); }
-    Scene& GetScene() const { return running->GetScene(); }
+    Scene& GetScene() const { return GetGame().GetScene(); }
     World& GetWorld() const { return GetGame().GetWorld(); }
     Preferences& Store() const { return GetGame().Store(); }
     Input& GetInput() const;

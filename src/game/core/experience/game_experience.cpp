@@ -12,6 +12,7 @@
 #include "game/flow/location/locations.h"
 #include "game/services/analytics/game_metrica.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/menus/rate_us_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
@@ -155,6 +156,9 @@ void GameExperience::OfferUpgrades() {
 
 void GameExperience::AnnounceRise() {
     game->metrica->exp_level(currentLevelIndex + 1);
+    if (HasReached(game->gameConfig->rateUsLevel)) {
+        game->ui->rateUsView->Show(game->gameConfig->rateUsShowDelay);
+    }
 }
 
 }  // namespace rebloom

@@ -100,8 +100,8 @@ void Location::DeInit() {
     for (const Ref<Ruins>& site : ruins) {
         site->Unload();
     }
-    for (const Character* character : Object().FindAll<Character>(Search::IncludeInactive)) {
-        world.Delete(character->entityId);
+    for (Character* character : Object().FindAll<Character>(Search::IncludeInactive)) {
+        character->RemoveEntity();
     }
     for (const Ref<Tree>& tree : trees) {
         tree->RemoveEntity();

@@ -1,0 +1,31 @@
+#include "game/core/saves/auto_save.h"
+
+#include "game/core/game.h"
+#include "game/core/game_config.h"
+#include "game/core/levels.h"
+#include "game/core/saves/saves.h"
+#include "game/flow/location/locations.h"
+#include "game/flow/win/win.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(AutoSave);
+
+void AutoSave::Init(Game& root) {
+    game = root;
+    timer = 0.0f;
+}
+
+void AutoSave::Update() {
+    if (!game || !game->win->allow || !game->levels->current || !game->locations->loadedLocation) {
+        timer = 0.0f;
+        return;
+    }
+    timer += GetTime().delta;
+    if (timer > game->gameConfig->autoSaveInterval) {
+        timer = 0.0f;
+        game->saves->SaveLevel();
+    }
+}
+
+}  // namespace rebloom
