@@ -105,7 +105,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::InterruptAbilities>();
 
-    // list.Add<systems::TimeControl>();
+    list.Add<systems::TimeControl>();
 
     list.Add<systems::CharacterAutoCameUp>();
 

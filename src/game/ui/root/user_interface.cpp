@@ -2,10 +2,12 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "game/core/game.h"
+#include "game/services/connectivity/no_internet_view.h"
 #include "game/squad/walker/joystick.h"
 #include "game/ui/game_view/bars_views.h"
 #include "game/ui/game_view/camera_space_view.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/skipits/no_skipits_view.h"
 
 namespace rebloom {
 
@@ -17,6 +19,8 @@ void UserInterface::Init(Game& root) {
 
     gameView->Init(*this);
     cameraSpaceView->ui = this;
+    noInternetView->Init(*this);
+    noSkipitsView->Init(*this);
     treeHealthBarsView->Init(*this);
     buildingProgressBarsView->ui = this;
     ruinsProgressBarsView->ui = this;

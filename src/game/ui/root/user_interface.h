@@ -50,6 +50,8 @@ public:
     // clang-format off
     FIELDS(joystick,
            gameView,
+           noInternetView,
+           noSkipitsView,
            treeHealthBarsView,
            buildingProgressBarsView,
            ruinsProgressBarsView,

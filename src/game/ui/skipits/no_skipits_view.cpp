@@ -23,10 +23,17 @@ constexpr std::string_view titleWithoutSkipits = "46";
 
 void NoSkipitsView::Init(UserInterface& root) {
     ui = root;
-    buyInShopButton->Init(*this, this, &NoSkipitsView::OnBuyInShopButtonClicked);
-    getItButton->Init(*this, this, &NoSkipitsView::OnGetItButtonClicked);
-    getItForButton->Init(*this, this, &NoSkipitsView::OnGetItForButtonClicked);
-    closeButton->Init(*this, this, &NoSkipitsView::OnCloseButtonClicked);
+    const auto bind = [this](Button& button, void (NoSkipitsView::*onTap)()) {
+        button.Init(*this, this, [this, onTap] {
+            if (isShown) {  // the panel can still be hit while it slides away
+                (this->*onTap)();
+            }
+        });
+    };
+    bind(*buyInShopButton, &NoSkipitsView::OnBuyInShopButtonClicked);
+    bind(*getItButton, &NoSkipitsView::OnGetItButtonClicked);
+    bind(*getItForButton, &NoSkipitsView::OnGetItForButtonClicked);
+    bind(*closeButton, &NoSkipitsView::OnCloseButtonClicked);
 }
 
 void NoSkipitsView::Show(std::string_view forPlacement, Canvas* askingCanvas,
