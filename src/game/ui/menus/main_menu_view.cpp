@@ -36,8 +36,9 @@ void MainMenuView::Init(UserInterface& root) {
 
 void MainMenuView::SetShown(bool shown) {
     cityRegionSelector->Object().SetActive(shown);
-    for (const Ref<RectTransformMover>& mover : {playButton->mover, settingsButton->mover, shopButton->mover, regionNumberTextMover,
-          ui->gameView->moneyCounter->mover, ui->gameView->gemsCounter->mover}) {
+    for (const Ref<RectTransformMover>& mover :
+         {playButton->mover, settingsButton->mover, shopButton->mover, regionNumberTextMover,
+          ui->gameView->moneyCounter->contentMover, ui->gameView->gemsCounter->contentMover}) {
         shown ? mover->Show() : mover->Hide();
     }
 }
@@ -73,6 +74,8 @@ void MainMenuView::OnPlayButtonClicked() {
     }
 }
 
-void MainMenuView::OnSettingsButtonClicked() { ui->settingsView->Show(); }
+void MainMenuView::OnSettingsButtonClicked() {
+    ui->settingsView->Show();
+}
 
 }  // namespace rebloom

@@ -22,6 +22,13 @@ void RectTransformMover::HideImmediate(bool invokeEvents) {
     jumpTo(true, invokeEvents);
 }
 
+void RectTransformMover::Sample(float t) {
+    resolveLayouts();
+    Target().SetData(
+        RectTransformData::Lerp(*hidePositionData, *showPositionData, showCurve(Clamp01(t))));
+    Target().isConcealed = t <= 0.0f && !visibleWhenHidden;
+}
+
 RectTransform& RectTransformMover::Target() {
     if (!target) {
         target = GetComponent<RectTransform>();

@@ -43,6 +43,9 @@ public:
     void ShowImmediate(bool invokeEvents);
     void HideImmediate(bool invokeEvents);
 
+    /// Puts the target that far through the slide into view, 0..1.
+    void Sample(float t);
+
     RectTransform& Target();
 
 private:

@@ -7,6 +7,15 @@
 #include "game/ui/game_view/bars_views.h"
 #include "game/ui/game_view/camera_space_view.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/menus/comics_view.h"
+#include "game/ui/menus/joystick_finger.h"
+#include "game/ui/menus/loading_screen.h"
+#include "game/ui/menus/main_menu_view.h"
+#include "game/ui/menus/player_death_view.h"
+#include "game/ui/menus/rate_us_view.h"
+#include "game/ui/menus/settings_view.h"
+#include "game/ui/menus/tutorial_view.h"
+#include "game/ui/menus/win_view.h"
 #include "game/ui/skipits/no_skipits_view.h"
 
 namespace rebloom {
@@ -17,13 +26,23 @@ void UserInterface::Init(Game& root) {
     LogInfo("UserInterface.Init()");
     game = root;
 
+    joystickFinger->Init(*this);
+    loadingScreen->Init(*this);
+    mainMenuView->Init(*this);
     gameView->Init(*this);
     cameraSpaceView->ui = this;
+    winView->Init(*this);
+    cityCompletedView->ui = this;
+    settingsView->Init(*this);
+    comicsView->ui = this;
+    rateUsView->Init(*this);
+    tutorialView->ui = this;
     noInternetView->Init(*this);
     noSkipitsView->Init(*this);
     treeHealthBarsView->Init(*this);
     buildingProgressBarsView->ui = this;
     ruinsProgressBarsView->ui = this;
+    playerDeathView->Init(*this);
 }
 
 void UserInterface::Check(Problems& problems) const {

@@ -49,6 +49,16 @@ public:
 
     // clang-format off
     FIELDS(joystick,
+           joystickFinger,
+           tutorialView,
+           mainMenuView,
+           winView,
+           cityCompletedView,
+           playerDeathView,
+           settingsView,
+           rateUsView,
+           loadingScreen,
+           comicsView,
            gameView,
            noInternetView,
            noSkipitsView,
