@@ -81,7 +81,10 @@ class Draw : public Verb {
             }
             fmt::print("{}: {} triangles\n", name, studio.TriangleCount());
         }
-        return SavePng(ContactSheet(pictures, columns), file) ? exitDone : exitFailed;
+        if (!SavePng(ContactSheet(pictures, columns), file)) {
+            return exitFailed;
+        }
+        return ReportErrors(studio.engine.GetContent()) ? exitBadInput : exitDone;
     }
 
     Vec2 PictureSize(const Studio& studio) const {

@@ -58,7 +58,7 @@ bool Studio::Show(const std::string& name) {
     scene.Clear();
     std::unique_ptr<SceneObject> loaded = Load(name);
     AddGround();
-    if (!loaded || !engine.GetContent().Errors().empty()) {
+    if (!loaded) {
         return false;
     }
 
@@ -66,7 +66,15 @@ bool Studio::Show(const std::string& name) {
     loaded->ForEachObject(Search::IncludeInactive, [&](SceneObject& object) {
         object.SetActive(object.IsActiveSelf() || options.showAll || &object == loaded.get());
     });
+    const Canvas* canvas = loaded->GetComponent<Canvas>();
+    isInterface = canvas ? canvas->space != CanvasSpace::world
+                         : loaded->GetComponent<RectTransform>() != nullptr;
+
     SceneObject& stand = scene.Create("Stand");
+    if (isInterface && !canvas) {
+        stand.AddComponent<RectTransform>();
+        stand.AddComponent<Canvas>();
+    }
     subject = &stand.Adopt(std::move(loaded));
     return true;
 }
@@ -109,11 +117,13 @@ std::unique_ptr<SceneObject> Studio::Load(const std::string& name) {
         const Template<> loaded = content.LoadTemplate(name);
         return loaded ? loaded->Clone() : nullptr;
     }
-    auto object = std::make_unique<SceneObject>(name);
-    object->AddComponent<MeshRenderer>().model = content.LoadAsset<Model>(name);
-    if (const Model* model = object->GetComponent<MeshRenderer>()->model) {
-        object->AddComponent<BlobShadow>().SetEnabled(model->GetAssembly().shadows.empty());
+    Model* model = content.LoadAsset<Model>(name);
+    if (!model) {
+        return nullptr;
     }
+    auto object = std::make_unique<SceneObject>(name);
+    object->AddComponent<MeshRenderer>().model = model;
+    object->AddComponent<BlobShadow>().SetEnabled(model->GetAssembly().shadows.empty());
     return object;
 }
 

@@ -9,7 +9,7 @@ struct Sunlight {
     Vec3 direction = Euler({50.0f, 56.0f, 0.0f}) * axis::forward;
     Color color{1.0f, 0.99f, 0.96f};
     Color shadeTint{0.66f, 0.67f, 0.84f};
-    Color shadowColor{0.09f, 0.14f, 0.33f, 0.3f};
+    Color shadowColor{0.66f, 0.72f, 0.86f};
 };
 
 /// The sun. It shines along its object's z axis.
@@ -19,7 +19,7 @@ public:
     float intensity = 1.0f;
     /// Multiplies the sides that face away from it.
     Color shadeTint = Sunlight{}.shadeTint;
-    /// Of the blob shadows; its alpha is their strength.
+    /// Multiplies the ground under the blob shadows.
     Color shadowColor = Sunlight{}.shadowColor;
 
     FIELDS(color, intensity, shadeTint, shadowColor)

@@ -2,6 +2,7 @@
 
 #include "engine/render/frame.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/gl/shadow_mask.h"
 #include "engine/render/gl/triangle_drawer.h"
 
 namespace rebloom {
@@ -37,24 +38,19 @@ void DrawOutlines(const Frame& frame, gl::TriangleDrawer& drawer) {
     glDisable(GL_STENCIL_TEST);
 }
 
-/// Leaves the context set up for blending.
-void DrawOpaque(const Frame& frame, SurfaceList::Pass pass, gl::TriangleDrawer& drawer) {
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    drawer.Draw(frame.surfaces, pass);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-}
-
 void DrawWorld(const Frame& frame, gl::TriangleDrawer& drawer) {
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     drawer.Load(frame.surfaces);
-    DrawOpaque(frame, SurfaceList::ground, drawer);
-    drawer.Draw(frame.shadows, frame.worldToClip, GL_ALWAYS);
-    DrawOpaque(frame, SurfaceList::standing, drawer);
+    drawer.Draw(frame.surfaces, SurfaceList::standing);
+    drawer.Draw(frame.surfaces, SurfaceList::ground);
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    drawer.Draw(frame.surfaces, SurfaceList::blendedGround);
     drawer.Draw(frame.surfaces, SurfaceList::blended);
     DrawOutlines(frame, drawer);
     drawer.Draw(frame.world, frame.worldToClip, GL_LEQUAL);
@@ -71,6 +67,7 @@ void DrawScreen(const Frame& frame, gl::TriangleDrawer& drawer) {
 struct Renderer::State {
     Frame frame;
     gl::TriangleDrawer drawer;
+    gl::ShadowMask shadows;
     gl::RenderTarget world{edgeSamples};
     /// The world with its samples merged, and the interface, whose edges are soft already.
     gl::RenderTarget picture{0};
@@ -84,8 +81,12 @@ Renderer::Renderer() : state(std::make_unique<State>()) {
 Renderer::~Renderer() = default;
 
 DrawStats Renderer::Draw(const Scene& scene) {
-    auto& [frame, drawer, world, picture] = *state;
+    auto& [frame, drawer, shadows, world, picture] = *state;
     frame.Compose(scene);
+
+    shadows.Begin(frame.size);
+    drawer.Draw(frame.shadows, frame.worldToClip, GL_ALWAYS);
+    shadows.End();
 
     world.Use(frame.size);
     DrawWorld(frame, drawer);

@@ -50,7 +50,7 @@ std::array<RimPoint, rimPoints> RimOf(const ShadowCaster& caster, float inset) {
 
 }  // namespace
 
-void ShadowCaster::Paint(const View& view, const Sunlight& sun, DrawList& world) const {
+void ShadowCaster::Paint(const View& view, const Sunlight& sun, DrawList& tints) const {
     constexpr float lowestSun = 0.3f;
     const Bounds box = bounds.Transformed(placement);
     const Vec3 slant = Flat(sun.direction) * lengthShare / std::max(-sun.direction.y, lowestSun);
@@ -64,7 +64,7 @@ void ShadowCaster::Paint(const View& view, const Sunlight& sun, DrawList& world)
         return;
     }
 
-    const Color color = sun.shadowColor.WithAlpha(sun.shadowColor.a * opacity);
+    const Color color = Lerp(colors::white, sun.shadowColor, opacity);
     const float fringeWidth = 2.0f * std::min(blur, width);
     const auto rim = RimOf(*this, blur);
     std::array<DrawVertex, rimPoints> core;
@@ -73,11 +73,11 @@ void ShadowCaster::Paint(const View& view, const Sunlight& sun, DrawList& world)
         const auto [position, outward] = rim[i];
         const Vec3 cast = position + (Dot(outward, slant) > 0.0f ? farShift : nearShift);
         core[i] = {.position = cast, .color = color};
-        fringe[i] = {.position = cast + outward * fringeWidth, .color = color.WithAlpha(0.0f)};
+        fringe[i] = {.position = cast + outward * fringeWidth, .color = colors::white};
     }
-    world.AddPolygon({}, core);
+    tints.AddPolygon({}, core);
     for (size_t i = 0, last = rimPoints - 1; i < rimPoints; last = i++) {
-        world.AddQuad({}, {core[last], core[i], fringe[i], fringe[last]});
+        tints.AddQuad({}, {core[last], core[i], fringe[i], fringe[last]});
     }
 }
 

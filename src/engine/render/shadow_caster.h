@@ -19,8 +19,9 @@ struct ShadowCaster {
     Footprint footprint = Footprint::round;
     float opacity = 1.0f;
 
-    /// Adds a soft blob on the ground, drawn out away from the sun, unless it is out of sight.
-    void Paint(const View& view, const Sunlight& sun, DrawList& world) const;
+    /// Adds a blob on the ground, drawn out away from the sun and fading to white, if it is in
+    /// sight.
+    void Paint(const View& view, const Sunlight& sun, DrawList& tints) const;
 };
 
 }  // namespace rebloom

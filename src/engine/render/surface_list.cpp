@@ -41,6 +41,8 @@ void SurfaceList::Add(const MeshRenderer& renderer, int slot, const View& view,
     };
 
     const DrawStyle style{shading.GetTexture()};
+    IndexList& lowPass = passes[shading.IsOpaque() ? ground : blendedGround];
+    IndexList& highPass = passes[shading.IsOpaque() ? standing : blended];
     const Vec4 eye(renderer.Object().InverseTransformPoint(view.Position()), 1.0f);
     for (const MeshTriangle& triangle : mesh.sections[slot]) {
         if (glm::dot(triangle.plane, eye) <= 0.0f) {
@@ -51,8 +53,7 @@ void SurfaceList::Add(const MeshRenderer& renderer, int slot, const View& view,
         const Emitted c = emit(triangle.corners[2]);
         const uint32_t shared = a.flags & b.flags & c.flags;
         if ((shared & ~low) == 0) {
-            const Pass pass = !shading.IsOpaque() ? blended : shared == low ? ground : standing;
-            passes[pass].Add(style, a.index, b.index, c.index);
+            (shared == low ? lowPass : highPass).Add(style, a.index, b.index, c.index);
         }
     }
 }

@@ -28,8 +28,8 @@ struct SurfaceVertex {
 /// renderer without a graphics card never meets the half that faces away.
 class SurfaceList {
 public:
-    /// In drawing order. Shadows go over the ground, which is all that lies low and is opaque.
-    enum Pass { ground, standing, blended, passCount };
+    /// In drawing order. The ground is every triangle that lies low, and takes the shadows.
+    enum Pass { standing, ground, blendedGround, blended, passCount };
 
     /// Adds what the view sees of one material slot.
     void Add(const MeshRenderer& renderer, int slot, const View& view, const Sunlight& sun);

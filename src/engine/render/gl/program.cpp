@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "engine/render/gl/shadow_mask.h"
 
 namespace rebloom::gl {
 
@@ -15,20 +16,24 @@ const ShaderSource surfaceShader{
     out vec2 uv;
     out vec4 sunny;
     out vec4 shaded;
+    out vec3 screenPoint;
 
     void main() {
         gl_Position = clipPosition;
         uv = cornerUv;
         sunny = cornerSunny;
         shaded = cornerShaded;
+        screenPoint = vec3(clipPosition.xy + clipPosition.w, 2.0 * clipPosition.w);
     })",
     R"(
     const float shadeEnds = 0.53;
     const float sunBegins = 0.59;
     uniform sampler2D picture;
+    uniform sampler2D shadows;
     in vec2 uv;
     in vec4 sunny;
     in vec4 shaded;
+    in vec3 screenPoint;
     out vec4 result;
 
     void main() {
@@ -36,6 +41,9 @@ const ShaderSource surfaceShader{
         result = vec4(mix(shaded.rgb, sunny.rgb, sunshine), sunny.a);
     #if TEXTURED
         result *= texture(picture, uv);
+    #endif
+    #if SHADOWED
+        result.rgb *= textureProj(shadows, screenPoint).rgb;
     #endif
     })"};
 
@@ -70,9 +78,11 @@ const ShaderSource paintShader{
 
 namespace {
 
-void AttachShader(GLuint program, GLenum kind, const char* body, bool isTextured) {
-    const std::array lines{"#version 300 es\nprecision highp float;\n",
-                           isTextured ? "#define TEXTURED 1\n" : "#define TEXTURED 0\n", body};
+void AttachShader(GLuint program, GLenum kind, const char* body, Features features) {
+    const std::string head = fmt::format(
+        "#version 300 es\n#define TEXTURED {:d}\n#define SHADOWED {:d}\nprecision highp float;\n",
+        features.isTextured, features.isShadowed);
+    const std::array lines{head.c_str(), body};
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, lines.size(), lines.data(), nullptr);
     glCompileShader(shader);
@@ -82,9 +92,9 @@ void AttachShader(GLuint program, GLenum kind, const char* body, bool isTextured
 
 }  // namespace
 
-Program::Program(const ShaderSource& source, bool isTextured) : id(glCreateProgram()) {
-    AttachShader(id, GL_VERTEX_SHADER, source.vertex, isTextured);
-    AttachShader(id, GL_FRAGMENT_SHADER, source.fragment, isTextured);
+Program::Program(const ShaderSource& source, Features features) : id(glCreateProgram()) {
+    AttachShader(id, GL_VERTEX_SHADER, source.vertex, features);
+    AttachShader(id, GL_FRAGMENT_SHADER, source.fragment, features);
     glLinkProgram(id);
 
     GLint isLinked = GL_FALSE;
@@ -95,6 +105,8 @@ Program::Program(const ShaderSource& source, bool isTextured) : id(glCreateProgr
         LogError("A shader does not build: {}", reason.data());
     }
     toClipLocation = glGetUniformLocation(id, "toClip");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "shadows"), ShadowMask::textureUnit);
 }
 
 Program::~Program() {

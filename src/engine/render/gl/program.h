@@ -15,10 +15,15 @@ extern const ShaderSource surfaceShader;
 /// Draws `DrawVertex` triangles.
 extern const ShaderSource paintShader;
 
+struct Features {
+    bool isTextured = false;
+    bool isShadowed = false;
+};
+
 /// A linked pair of shaders. Every one puts out colours that are multiplied by their alpha.
 class Program {
 public:
-    Program(const ShaderSource& source, bool isTextured);
+    Program(const ShaderSource& source, Features features);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

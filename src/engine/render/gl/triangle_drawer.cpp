@@ -31,7 +31,7 @@ void Stream(GLenum target, auto items) {
 
 }  // namespace
 
-void TriangleDrawer::Pipeline::Bind() const {
+void TriangleDrawer::Buffers::Bind() const {
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
@@ -50,18 +50,17 @@ TriangleDrawer::TriangleDrawer() {
                                         {offsetof(DrawVertex, grey), 2}});
 }
 
-void TriangleDrawer::Draw(const Pipeline& pipeline, const IndexList& list, const Mat4& toClip,
+void TriangleDrawer::Draw(const IndexList& list, const Programs& programs, const Mat4& toClip,
                           GLenum depthTest) {
     if (list.Indices().empty()) {
         return;
     }
-    pipeline.Bind();
     Stream(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
     for (const auto& [style, firstIndex, indexCount] : list.Batches()) {
         if (style.texture) {
             textures.Bind(*style.texture);
         }
-        (style.texture ? pipeline.textured : pipeline.plain).Use(toClip);
+        (style.texture ? programs.textured : programs.plain).Use(toClip);
         glDepthFunc(style.onTop ? GL_ALWAYS : depthTest);
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                        BufferOffset(firstIndex * sizeof(uint32_t)));
@@ -76,13 +75,15 @@ void TriangleDrawer::Load(const SurfaceList& list) {
 }
 
 void TriangleDrawer::Draw(const SurfaceList& list, SurfaceList::Pass pass) {
-    Draw(surfaces, list.Triangles(pass), Mat4(1.0f), GL_LEQUAL);
+    const bool isGround = pass == SurfaceList::ground || pass == SurfaceList::blendedGround;
+    surfaces.Bind();
+    Draw(list.Triangles(pass), isGround ? groundPrograms : standingPrograms, Mat4(1.0f), GL_LEQUAL);
 }
 
 void TriangleDrawer::Draw(const DrawList& list, const Mat4& toClip, GLenum depthTest) {
     paint.Bind();
     Stream(GL_ARRAY_BUFFER, list.Vertices());
-    Draw(paint, list, toClip, depthTest);
+    Draw(list, paintPrograms, toClip, depthTest);
 }
 
 DrawStats TriangleDrawer::EndFrame() {

@@ -20,25 +20,32 @@ public:
     DrawStats EndFrame();
 
 private:
-    /// The buffers and programs for one kind of vertex.
-    struct Pipeline {
-        explicit Pipeline(const ShaderSource& source)
-            : plain(source, false), textured(source, true) {}
-
+    /// The buffers for one kind of vertex.
+    struct Buffers {
         void Bind() const;
 
         VertexArrayHandle layout;
         BufferHandle vertices;
         BufferHandle indices;
+    };
+
+    struct Programs {
+        Programs(const ShaderSource& source, bool isShadowed)
+            : plain(source, {false, isShadowed}), textured(source, {true, isShadowed}) {}
+
         Program plain;
         Program textured;
     };
 
-    void Draw(const Pipeline& pipeline, const IndexList& list, const Mat4& toClip,
+    /// Draws from the buffers that are bound.
+    void Draw(const IndexList& list, const Programs& programs, const Mat4& toClip,
               GLenum depthTest);
 
-    Pipeline surfaces{surfaceShader};
-    Pipeline paint{paintShader};
+    Buffers surfaces;
+    Buffers paint;
+    Programs standingPrograms{surfaceShader, false};
+    Programs groundPrograms{surfaceShader, true};
+    Programs paintPrograms{paintShader, false};
     TextureCache textures;
     DrawStats stats;
 };

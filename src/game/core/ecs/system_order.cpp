@@ -177,7 +177,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::DestroyCharacterOnPathfinding>();
 
-    // list.Add<systems::SimpleScaleAnimation>();
+    list.Add<systems::SimpleScaleAnimation>();
 
     list.Add<systems::ResidentSettlement>();
 
@@ -187,9 +187,9 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     // list.Add<systems::UpgradeInformers>();
 
-    // list.Add<systems::OverrideColors>();
+    list.Add<systems::OverrideColors>();
 
-    // list.Add<systems::LightingControl>();
+    list.Add<systems::LightingControl>();
 
     list.Add<systems::CharacterDeathAnimation>();
 
@@ -225,7 +225,7 @@ void AddLateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::CharacterRescuedTurnsTowardRescuer>();
 
-    // list.Add<systems::HealingEffectPosition>();
+    list.Add<systems::HealingEffectPosition>();
 }
 
 }  // namespace rebloom

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/base/math.h"
+#include "engine/engine.h"
+
+namespace rebloom {
+
+enum ExitCode { exitDone = 0, exitFailed = 1, exitBadInput = 2 };
+
+struct Options {
+    EngineOptions engine;
+    Vec2 windowSize;
+};
+
+/// The options, or the code to exit with once the help or a complaint has been printed.
+std::variant<Options, ExitCode> ParseOptions(int argumentCount, char** arguments);
+
+}  // namespace rebloom
