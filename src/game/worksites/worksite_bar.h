@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/component.h"
 
 namespace rebloom {
@@ -10,15 +8,6 @@ class Game;
 class Image;
 class RectTransform;
 class Text;
-
-/// The number that a label shows, so that its text is rewritten only when that changes.
-class ShownNumber {
-public:
-    void Show(Text& label, int number, std::string_view suffix = {});
-
-private:
-    std::optional<int> shown;
-};
 
 /// A fill bar with a percentage that hangs on the screen over a place in the world.
 class WorksiteBar : public Component {
@@ -40,7 +29,7 @@ protected:
 
 private:
     Ref<Game> game;
-    ShownNumber percent;
+    int64_t shownPercent = -1;
 };
 
 }  // namespace rebloom

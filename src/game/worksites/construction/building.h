@@ -71,7 +71,6 @@ public:
 private:
     World& GetWorld() const;
     int PriceSum() const;
-    void ReplaceMaterials();
     void SetIsConstructed();
     void StartRewardBurst();
 

@@ -41,8 +41,6 @@ public:
 
     FIELDS(objectsCount, interval)
 
-    void Check(Problems& problems) const override;
-
 private:
     void Run(World& world, Game& game) override;
 };

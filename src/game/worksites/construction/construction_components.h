@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 
 namespace rebloom {
 class Building;
+class ExtractedResourcePool;
 }
 
 namespace rebloom::components {
@@ -33,12 +36,23 @@ struct BuildingConstructingFinishedAnimation {
 
 /// The burst of tokens that pays a building's reward, on an entity of its own.
 struct BuildingRewardAnimation {
+    struct Kind {
+        Ref<ExtractedResourcePool> pool;
+        int amount = 0;  // not yet given to a token
+    };
+
     Vec3 position{0.0f};
-    int money = 0;
-    int gems = 0;
-    int skipits = 0;
+    std::array<Kind, 3> kinds{};
+    int kindsCount = 0;
     float timer = 0.0f;
     int tokensPlayed = 0;
+
+    /// A reward of nothing is left out.
+    void Add(Ref<ExtractedResourcePool> pool, int amount) {
+        if (amount > 0) {
+            kinds.at(kindsCount++) = {pool, amount};
+        }
+    }
 };
 
 /// A character who hammers, or is just lowering the hammer.

@@ -73,7 +73,13 @@ private:
         Ref<SceneObject> object;
         Vec3 restPosition;  // local
 
+        /// Notes where it is, and hides it.
+        explicit Item(SceneObject& resting);
         Vec3 RestInWorld() const;
+        void Place(Vec3 position, float scale) const {
+            object->SetPosition(position);
+            object->SetLocalScale(scale);
+        }
     };
     using Move = Routine (BuildingExchangerAnimation::*)(int index);
     enum class Order { FirstToLast, LastToFirst };
@@ -81,7 +87,7 @@ private:
     void Update() override;
 
     Routine exchange();
-    /// Starts `move` for each index in turn, and ends when the last of them has ended.
+    /// Starts `move` for each index in turn, without waiting for any to end.
     Routine inTurn(Move move, int count, Order order, float interval);
     Routine flyIn(int index);
     Routine moveInside(int index);
@@ -89,12 +95,14 @@ private:
     Routine flyToPlayer(int index);
 
     void PayOut();
+    void PlayTick() const;
     Vec3 PlayerHands() const;
     Vec3 ArcPoint(Vec3 from, Vec3 to, float t) const;
 
     Ref<BuildingExchanger> buildingExchanger;
     std::vector<Item> inputs;
     std::vector<std::vector<Item>> outputs;  // by index, then kind
+    RoutineHandle lastMove;
     InvestedResources paidOut;               // credited, and still on its way to the player
 };
 

@@ -51,6 +51,8 @@ public:
 
     void SetCollidersActive(bool active);
     Vec3 GetClosestPointOnBorders(Vec3 position) const;
+
+    void Check(Problems& problems) const override;
 };
 
 }  // namespace rebloom

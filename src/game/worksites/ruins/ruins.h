@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "game/core/saves/records.h"
 #include "game/core/wallet/prices.h"
+#include "game/ui/widgets/replace_materials.h"
 
 namespace rebloom {
 
@@ -14,7 +15,6 @@ class BuildingResourcesCounter;
 class Game;
 class Location;
 class LocationSegment;
-class Material;
 class OffScreenIndicator;
 class Resident;
 class RuinsAlertArrow;
@@ -25,13 +25,6 @@ class RuinsProgressBar;
 class Ruins : public Component {
 public:
     using SaveData = RuinsSaveData;
-
-    struct ReplaceMaterial {
-        Material* from = nullptr;
-        Material* to = nullptr;
-
-        FIELDS(from, to)
-    };
 
     int id = 0;  // its key in the level's record
     Template<BuildingCell> buildingCellPrefab;
@@ -123,10 +116,8 @@ private:
     void ReadSettings();
     void InitPieces();
     void CreateBars();
-    /// Null without a plot template.
+    /// Null without a plot template, or when the plot is there already.
     BuildingCell* PlaceBuildingCell();
-    void RestorePieces(const std::vector<int>& clearedFlags);
-    void RestoreBuildingCell();
 
     Ref<Game> game;
     std::vector<Ref<RuinsAlertArrow>> alertArrows;

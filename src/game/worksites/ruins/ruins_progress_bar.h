@@ -19,7 +19,6 @@ private:
     void LateUpdate() override;
 
     Ref<Ruins> ruins;
-    ShownNumber ruinsReward;
 };
 
 }  // namespace rebloom

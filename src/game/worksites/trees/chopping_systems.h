@@ -2,8 +2,15 @@
 
 #include "game/core/ecs/game_system.h"
 
+namespace rebloom {
+class Character;
+class Tree;
+}
+
 /// The characters' side of woodcutting.
 namespace rebloom::systems {
+
+class Outline;
 
 class CharacterNearestTreeDetection final : public GameSystem {
     void Run(World& world, Game& game) override;
@@ -27,7 +34,11 @@ private:
 
 /// Shows the player's bar over the tree that the player is about to chop.
 class PlayerTreeHealthBar final : public GameSystem {
+    void Init(World& world, Game& game) override;
     void Run(World& world, Game& game) override;
+    Tree* FindOutlinedTree(World& world, const Character& player) const;
+
+    Ref<Outline> outline;
 };
 
 }  // namespace rebloom::systems

@@ -95,16 +95,16 @@ public:
     /// Shows the parts that its health leaves it.
     void UpdateVisual();
     void UpdateShadows();
-    void SetCollidersActive(bool active);
     /// Full health, every part at its size, and solid again.
     void MakeWhole();
     /// The part that regrows next, or -1.
     int LastDestroyedPart() const;
 
+    void Check(Problems& problems) const override;
+
 private:
     World& GetWorld() const;
     Tree& Successor();
-    Template<Tree> PickLeafyTemplate() const;
     void TakeAfter(const Tree& dead);
 
     Ref<Game> game;

@@ -25,7 +25,6 @@ private:
     void LateUpdate() override;
 
     Ref<Tree> tree;
-    ShownNumber woodReward;
 };
 
 }  // namespace rebloom

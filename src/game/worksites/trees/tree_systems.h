@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/ecs/game_system.h"
+#include "game/worksites/trees/trees_components.h"
 
 /// The trees' side of woodcutting. None of these looks at a tree to which nothing is happening.
 namespace rebloom::systems {
@@ -45,7 +46,10 @@ public:
     FIELDS(animationCurve, duration, delayMin, delayMax)
 
 private:
+    using Growth = components::TreeRegenerateAnimation;
+
     void Run(World& world, Game& game) override;
+    void GrowPart(Tree& tree, Growth& growth) const;
 };
 
 }  // namespace rebloom::systems

@@ -1,0 +1,50 @@
+#include "game/worksites/exchanger/building_exchanger.h"
+
+#include "game/core/experience/experience_level.h"
+#include "game/core/game.h"
+#include "game/worksites/construction/building.h"
+#include "game/worksites/construction/construction_components.h"
+#include "game/worksites/exchanger/building_exchanger_animation.h"
+#include "game/worksites/exchanger/exchanger_components.h"
+
+namespace rebloom {
+
+REGISTER_COMPONENT(BuildingExchanger);
+
+namespace {
+
+auto FinishedExchangers(World& world) {
+    return world.Filter<components::BuildingExchanger>().With<components::BuildingIsConstructed>();
+}
+
+}  // namespace
+
+void BuildingExchanger::Init(Building& owner) {
+    building = owner;
+    owner.GetGame().GetWorld().Add(owner.entityId, components::BuildingExchanger{this});
+    buildingExchangerAnimation->Init(*this);
+}
+
+bool IsAnyExchangerPlaying(const Game& game) {
+    for (auto [entity, exchanger] : FinishedExchangers(game.GetWorld())) {
+        if (exchanger.value->buildingExchangerAnimation->isPlaying) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SettleExchangerPayouts(const Game& game) {
+    for (auto [entity, exchanger] : FinishedExchangers(game.GetWorld())) {
+        exchanger.value->GetExchangedResources().Distribute();
+    }
+}
+
+void systems::CharacterTouchBuildingExchanger::Run(World& world, Game&) {
+    for (auto [entity, finished] : FinishedExchangers(world)) {
+        BuildingExchanger& exchanger = *finished.value;
+        exchanger.isTouched = exchanger.building->charactersNearby > 0;
+    }
+}
+
+}  // namespace rebloom
