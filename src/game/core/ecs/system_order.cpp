@@ -28,16 +28,25 @@
 
 // game/ui (the rest)
 
-// game/worksites
+#include "game/worksites/construction/builder_systems.h"
+#include "game/worksites/construction/building_systems.h"
+#include "game/worksites/exchanger/building_exchanger.h"
+#include "game/worksites/headquarters/building_headquarter.h"
+#include "game/worksites/plots/plot_systems.h"
+#include "game/worksites/ruins/cleaning_systems.h"
+#include "game/worksites/ruins/piece_systems.h"
+#include "game/worksites/tokens/token_systems.h"
+#include "game/worksites/trees/chopping_systems.h"
+#include "game/worksites/trees/tree_systems.h"
 
 namespace rebloom {
 
 void AddUpdateSystems([[maybe_unused]] SystemList list) {
     list.Add<systems::ClearAllOutlines>();
 
-    // list.Add<systems::ResetRuinsFlags>();
+    list.Add<systems::ResetRuinsFlags>();
 
-    // list.Add<systems::ResetTreesFlags>();
+    list.Add<systems::ResetTreesFlags>();
 
     list.Add<systems::PlayerMovementInput>();
 
@@ -67,7 +76,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::CharacterCalculateDefaultMovementVelocity>();
 
-    // list.Add<systems::BuildingCharactersNearbyReset>();
+    list.Add<systems::BuildingCharactersNearbyReset>();
 
     // list.Add<systems::DynamitePerkExplosionWave>();
 
@@ -77,31 +86,31 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::UnitsJoining>();
 
-    // list.Add<systems::RuinsPieceFalling>();
+    list.Add<systems::RuinsPieceFalling>();
 
     list.Add<systems::RuinsReleaseResidents>();
 
     list.Add<systems::CharacterRescueAbilityFindNearestResident>();
 
-    // list.Add<systems::NearestRuinsDetection>();
+    list.Add<systems::NearestRuinsDetection>();
 
-    // list.Add<systems::CharacterNearestTreeDetection>();
+    list.Add<systems::CharacterNearestTreeDetection>();
 
-    // list.Add<systems::CharacterStartAttackTreeAnimation>();
+    list.Add<systems::CharacterStartAttackTreeAnimation>();
 
-    // list.Add<systems::CharacterAttackTreeAnimation>();
+    list.Add<systems::CharacterAttackTreeAnimation>();
 
-    // list.Add<systems::TreeDamage>();
+    list.Add<systems::TreeDamage>();
 
-    // list.Add<systems::TreeDamageAnimation>();
+    list.Add<systems::TreeDamageAnimation>();
 
-    // list.Add<systems::TreeAutoRegeneration>();
+    list.Add<systems::TreeAutoRegeneration>();
 
-    // list.Add<systems::ExtractedResourceAnimation>();
+    list.Add<systems::ExtractedResourceAnimation>();
 
-    // list.Add<systems::ExtractedResourceFlyToBuildingAnimation>();
+    list.Add<systems::ExtractedResourceFlyToBuildingAnimation>();
 
-    // list.Add<systems::BuildingCellLeaveArea>();
+    list.Add<systems::BuildingCellLeaveArea>();
 
     list.Add<systems::InterruptAbilities>();
 
@@ -109,39 +118,39 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::CharacterAutoCameUp>();
 
-    // list.Add<systems::PlayerTreeHealthBar>();
+    list.Add<systems::PlayerTreeHealthBar>();
 
     list.Add<systems::Outline>();
 
-    // list.Add<systems::CharacterLeaveBuildingCellArea>();
+    list.Add<systems::CharacterLeaveBuildingCellArea>();
 
-    // list.Add<systems::TreeRegenerateAnimation>();
+    list.Add<systems::TreeRegenerateAnimation>();
 
-    // list.Add<systems::NearestBuildingCellDetection>();
+    list.Add<systems::NearestBuildingCellDetection>();
 
-    // list.Add<systems::CharacterNearestBuildingDetection>();
+    list.Add<systems::CharacterNearestBuildingDetection>();
 
-    // list.Add<systems::CharacterBuilderAnimation>();
+    list.Add<systems::CharacterBuilderAnimation>();
 
     list.Add<systems::CharacterBeingRescuedAnimation>();
 
     list.Add<systems::CharacterRescuerAnimation>();
 
-    // list.Add<systems::CharacterTouchBuildingCell>();
+    list.Add<systems::CharacterTouchBuildingCell>();
 
-    // list.Add<systems::CharacterTouchBuildingExchanger>();
+    list.Add<systems::CharacterTouchBuildingExchanger>();
 
-    // list.Add<systems::CharacterTouchBuildingHeadquarter>();
+    list.Add<systems::CharacterTouchBuildingHeadquarter>();
 
     // list.Add<systems::ExhaustedRuinsResourceCompensation>();
 
-    // list.Add<systems::BuildingConstructing>();
+    list.Add<systems::BuildingConstructing>();
 
-    // list.Add<systems::BuildingConstructingEffects>();
+    list.Add<systems::BuildingConstructingEffects>();
 
-    // list.Add<systems::BuildingConstructingFinishedAnimation>();
+    list.Add<systems::BuildingConstructingFinishedAnimation>();
 
-    // list.Add<systems::BuildingRewardAnimation>();
+    list.Add<systems::BuildingRewardAnimation>();
 
     // list.Add<systems::RuinsAlertArrows>();
 
@@ -151,13 +160,13 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::RescueProcess>();
 
-    // list.Add<systems::CharacterStartCleaningRuins>();
+    list.Add<systems::CharacterStartCleaningRuins>();
 
-    // list.Add<systems::CharacterCleaningRuinsAnimation>();
+    list.Add<systems::CharacterCleaningRuinsAnimation>();
 
-    // list.Add<systems::RuinsPieceCleaningAnimation>();
+    list.Add<systems::RuinsPieceCleaningAnimation>();
 
-    // list.Add<systems::RuinsPieceFlyAnimation>();
+    list.Add<systems::RuinsPieceFlyAnimation>();
 
     list.Add<systems::CharacterFollowsTheLeader>();
 
@@ -167,7 +176,7 @@ void AddUpdateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::CharacterAutoCameUpToResidentForRescue_Pathfinding>();
 
-    // list.Add<systems::CharacterLeaveBuildingCellArea_Pathfinding>();
+    list.Add<systems::CharacterLeaveBuildingCellArea_Pathfinding>();
 
     list.Add<systems::CharacterPathfinding>();
 
@@ -219,7 +228,7 @@ void AddLateSystems([[maybe_unused]] SystemList list) {
 
     list.Add<systems::CharacterTurnsTowardNearestTree>();
 
-    // list.Add<systems::CharacterPreventRotatingDuringCleaningAnimation>();
+    list.Add<systems::CharacterPreventRotatingDuringCleaningAnimation>();
 
     list.Add<systems::CharacterOrientation>();
 

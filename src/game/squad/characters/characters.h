@@ -34,6 +34,8 @@ public:
     void LoadPlayer();
     /// The dog is a child of the level, and goes with that.
     void UnloadPlayer();
+    /// The origin while there is no player.
+    Vec3 PlayerPosition() const;
     void UpdatePlayerSkin(bool updateImmediately);
     /// Does nothing when the dog is there already, or the player is not.
     void CreateUnlimitedDog();

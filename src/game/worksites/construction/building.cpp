@@ -34,7 +34,7 @@ void Building::Init(BuildingCell& plot) {
         investedResources.Add(*line.collectableResource, 0);
     }
     UpdateVisual();
-    SwapMaterials(Object(), GetRuins().replaceMaterials);
+    ReplaceMaterials();
 
     entityId = GetWorld().Create(components::Building{this}, components::SceneObject{Object()});
     scaffoldEntityId = GetWorld().Create(components::SceneObject{plot.scaffold->Object()});
@@ -44,6 +44,13 @@ void Building::Init(BuildingCell& plot) {
     if (buildingHeadquarter) {
         buildingHeadquarter->Init(*this);
     }
+}
+
+void Building::ReplaceMaterials() {
+    auto& swapper = Object().AddComponent<rebloom::ReplaceMaterials>();
+    swapper.replaceOnStart = false;
+    swapper.replaceMaterials = GetRuins().replaceMaterials;
+    swapper.Replace();
 }
 
 void Building::RemoveEntity() {

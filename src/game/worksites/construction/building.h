@@ -71,6 +71,7 @@ public:
 private:
     World& GetWorld() const;
     int PriceSum() const;
+    void ReplaceMaterials();
     void SetIsConstructed();
     void StartRewardBurst();
 

@@ -8,6 +8,8 @@
 #include "game/flow/win/win.h"
 #include "game/services/analytics/game_metrica.h"
 #include "game/squad/characters/characters.h"
+#include "game/ui/root/user_interface.h"
+#include "game/ui/skipits/no_skipits_view.h"
 #include "game/ui/widgets/transform_mover.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/building_resources_counter.h"
@@ -40,7 +42,9 @@ void Building::Complete() {
 
     Game& game = GetGame();
     game.metrica->BuildComplete(this);
-    game.win->Check();
+    if (game.win->Check()) {
+        game.ui->noSkipitsView->Hide(true);
+    }
 }
 
 void Building::SetIsConstructed() {
