@@ -37,14 +37,14 @@ public:
     std::vector<CollectableResourcesObjects> outputObjects;
     int outputObjectsCount = 0;  // of each kind
     float playerPositionHeightOffset = 1.0f;
-    Curve objectsHeightCurve;
+    Curve objectsHeightCurve{{{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 0.0f, -2.0f, -2.0f}}};  // a parabola
     float objectsHeightCurveMultiplier = 5.0f;
-    Leg movingInputObjectsNearBuilding;
-    float delayAfterMovingInputObjectsNearBuilding = 0.0f;
-    Leg movingInputObjectsInsideBuilding{.scaleCurve = Curve::Linear(1.0f, 0.0f)};
-    Leg movingOutputObjectsNearBuilding{.scaleCurve = Curve::Linear(0.0f, 1.0f)};
-    float delayAfterMovingOutputObjectsNearBuilding = 0.0f;
-    Leg movingOutputObjectsToEnd;
+    Leg movingInputObjectsNearBuilding{0.4f, 0.08f, Curve::EaseInOut(0.4f, 1.0f)};
+    float delayAfterMovingInputObjectsNearBuilding = 0.15f;
+    Leg movingInputObjectsInsideBuilding{0.3f, 0.14f, Curve::Linear(1.0f, 0.0f)};
+    Leg movingOutputObjectsNearBuilding{0.3f, 0.14f, Curve::Linear(0.0f, 1.0f)};
+    float delayAfterMovingOutputObjectsNearBuilding = 0.25f;
+    Leg movingOutputObjectsToEnd{0.4f, 0.08f, Curve::EaseInOut(1.0f, 0.4f)};
 
     FIELDS(effects, inputObjects, inputObjectsEndPosition, outputObjects, outputObjectsCount,
            playerPositionHeightOffset, objectsHeightCurve, objectsHeightCurveMultiplier,
