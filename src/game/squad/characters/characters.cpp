@@ -54,6 +54,10 @@ void Characters::UnloadPlayer() {
     }
 }
 
+Vec3 Characters::PlayerPosition() const {
+    return loadedPlayer ? loadedPlayer->Position() : Vec3(0.0f);
+}
+
 void Characters::UpdatePlayerSkin(bool updateImmediately) {
     const Skins& skins = *game->skins;
     const assets::ShopSkin* skin =
