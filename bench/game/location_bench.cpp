@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/base/files.h"
+#include "engine/content/content.h"
+#include "engine/store/preferences.h"
+#include "game/core/game.h"
+#include "game/core/levels.h"
+#include "game/core/running_game.h"
+#include "game/flow/location/locations.h"
+#include "game/flow/win/win.h"
+#include "game/squad/characters/character.h"
+#include "game/squad/characters/character_woodminer_ability.h"
+#include "game/squad/characters/characters.h"
+
+namespace rebloom {
+namespace {
+
+/// A child that stands `count` times in a square around the level's middle.
+std::string SquareOf(std::string_view prefab, int count, float spacing) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(count)));
+    Json copies = Json::Array();
+    for (int i = 0; i < count; ++i) {
+        const Vec2 place = (Vec2(i % side, i / side) - (side - 1) / 2.0f) * spacing;
+        copies.Append(Json::Array({place.x, 0, place.y}));
+    }
+    return Json::Object({{"template", prefab}, {"copies", copies}}).Text();
+}
+
+/// The game with no level loaded, whose current level is made of these children.
+struct Trial {
+    explicit Trial(const std::string& children) {
+        Engine& engine = running.GetEngine();
+        running.GetScene().Get<Preferences>().SetInt("launches", 1);
+        if (!running.Start()) {
+            Panic("the game did not start");
+        }
+        Game& game = running.GetGame();
+        while (!game.win->allow) {
+            engine.RunFrame();
+        }
+        game.characters->UnloadPlayer();
+        Unload();
+        engine.GetContent().AddFile(
+            "trial.json", R"({"template": "levels/parts/base", "children": [)" + children + "]}");
+        game.levels->current->locationPrefab = engine.GetContent().LoadTemplate<Location>("trial");
+    }
+
+    void Unload() {
+        running.GetGame().locations->UnloadLocation();
+        running.GetEngine().RunFrame();
+    }
+
+    RunningGame running{{.contentDirectories = {ProgramDirectory() / "content"}}};
+};
+
+/// A level of the campaign's largest size, with its navigation mesh.
+void Load(benchmark::State& state) {
+    Trial trial(SquareOf("worksites/heaps/fallen_house", 12, 30.0f) + "," +
+                SquareOf("worksites/trees/dead_oak", 600, 5.0f) + "," +
+                SquareOf("squad/free_resident", 30, 19.0f) + "," +
+                SquareOf("props/wrecked_car", 25, 23.0f));
+    for (auto _ : state) {
+        trial.running.GetGame().locations->LoadLocation();
+        state.PauseTiming();
+        trial.Unload();
+        state.ResumeTiming();
+    }
+}
+
+/// The forest grows in area, and stays as dense.
+void NearestTree(benchmark::State& state) {
+    Trial trial(SquareOf("worksites/trees/dead_oak", state.range(), 2.5f));
+    Game& game = trial.running.GetGame();
+    game.locations->LoadLocation();
+    game.characters->LoadPlayer();
+    CharacterWoodminerAbility& woodminer = *game.characters->loadedPlayer->woodminerAbility;
+    for (auto _ : state) {
+        woodminer.DetermineNearestTree(false);
+    }
+}
+
+BENCHMARK(Load)->Name("Level/Load")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NearestTree)->Name("Trees/Nearest")->Arg(600)->Arg(2400);
+
+}  // namespace
+}  // namespace rebloom
