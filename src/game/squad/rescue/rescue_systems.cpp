@@ -24,7 +24,7 @@ using Rescuer = components::CharacterRescueAbility;
 constexpr float stepAside = 1.2f;
 
 void SetFree(World& world, Resident& resident, const Transform& rescuerModel) {
-    if (!resident.wasReleased) {
+    if (resident.CanBeReleased()) {
         resident.Release();
     }
     if (resident.wasInhabited) {

@@ -121,7 +121,7 @@ void Resident::OnGrabbed() {
 }
 
 void Resident::Release() {
-    if (wasReleased || wasInhabited) {
+    if (!CanBeReleased()) {
         LogWarning("Trying release resident that already {}",
                    wasReleased ? "released" : "inhabited");
         return;

@@ -58,6 +58,7 @@ public:
     /// A rescuer has taken hold of it.
     void OnGrabbed();
 
+    bool CanBeReleased() const { return !wasReleased && !wasInhabited; }
     /// Frees it, once, into the player's squad; if that is full it waits as a free follower.
     void Release();
     /// Makes it a worker, with the abilities that the game configuration allows.

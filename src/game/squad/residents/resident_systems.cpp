@@ -86,8 +86,8 @@ void RuinsReleaseResidents::Run(World& world, Game& game) {
     }
     for (auto [entity, record] : world.Filter<components::Resident>()) {
         Resident& resident = *record.value;
-        if (resident.isUnderRuinsOnStart && !resident.wasReleased && !resident.wasInhabited &&
-            !resident.isRescued && IsUncovered(resident)) {
+        if (resident.isUnderRuinsOnStart && resident.CanBeReleased() && !resident.isRescued &&
+            IsUncovered(resident)) {
             resident.Release();
             LogInfo("Resident was released by RuinsReleaseResidents system!");
         }

@@ -1,5 +1,6 @@
 #include "game/worksites/ruins/ruins.h"
 
+#include "engine/ecs/world.h"
 #include "engine/render/material.h"
 #include "game/core/csv_config.h"
 #include "game/core/extensions.h"
@@ -20,7 +21,6 @@
 #include "game/worksites/ruins/ruins_components.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "game/worksites/ruins/ruins_progress_bar.h"
-#include "engine/ecs/world.h"
 
 namespace rebloom {
 
@@ -163,7 +163,7 @@ BuildingCell* Ruins::PlaceBuildingCell() {
 
 void Ruins::ReleaseResidents() {
     for (const Ref<Resident>& resident : residents) {
-        if (resident) {
+        if (resident && resident->CanBeReleased()) {
             resident->Release();
         }
     }
@@ -171,10 +171,12 @@ void Ruins::ReleaseResidents() {
 
 void Ruins::ReleaseAndTeleportResidents(Vec3 teleportPosition, bool teleportToSquadFormationPoint) {
     for (const Ref<Resident>& resident : residents) {
-        if (!resident) {
+        if (!resident || resident->wasInhabited) {
             continue;
         }
-        resident->Release();
+        if (resident->CanBeReleased()) {
+            resident->Release();
+        }
         if (teleportToSquadFormationPoint) {
             resident->TeleportToSquadFormationPoint();
         } else {
@@ -206,8 +208,9 @@ bool Ruins::CheckIfCharacterInAlertArea(Vec3 position) const {
 }
 
 void Ruins::Check(Problems& problems) const {
-    problems.Require(floor && buildingCellContainer && buildingContainer && buildingResourcesCounter,
-                     "floor", "ruins need a floor, both containers and a price counter");
+    problems.Require(
+        floor && buildingCellContainer && buildingContainer && buildingResourcesCounter, "floor",
+        "ruins need a floor, both containers and a price counter");
     problems.Require(buildingPrice.CheckForDuplicates() == 0, "buildingPrice",
                      "names a resource twice");
 }

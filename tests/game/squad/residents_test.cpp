@@ -1,0 +1,130 @@
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "game/core/saves/saves.h"
+#include "game/squad/characters/character_woodminer_ability.h"
+#include "game/squad/rescue/character_rescue_ability.h"
+#include "game/squad/residents/resident.h"
+#include "game/squad/residents/resident_group.h"
+#include "game/squad/residents/resident_help_cloud.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/worksites/construction/building.h"
+#include "game/worksites/ruins/ruins.h"
+#include "tests/game/squad/squad_support.h"
+
+namespace rebloom {
+namespace {
+
+/// Ada lies under the nearer of a site's two pieces and Ben under the farther. Its house takes one.
+class Trapped : public testing::Test {
+protected:
+    Resident& Ada() const { return play.Get<Resident>("Ada"); }
+    Resident& Ben() const { return play.Get<Resident>("Ben"); }
+
+    /// Sets a dog down within reach of Ada alone, and waits until it has her.
+    Character& GrabAda() {
+        Character& dog = RecruitDog(play, north * 3.0f);
+        EXPECT_TRUE(play.RunUntil([&] { return Ada().isRescued; }, 5s));
+        return dog;
+    }
+
+    Playground play{"trapped_pair"};
+};
+
+TEST_F(Trapped, TypeTheirCallLetterByLetterAndStartAgain) {
+    play->localization->SetLocalization("rus");
+    const Text& text = *Ada().helpCloud->text;
+    ASSERT_TRUE(play.RunUntil([&] { return text.GetText() == "Спасите!"; }));
+    for (const char* step : {"", "С", "Сп"}) {
+        const std::string before = text.GetText();
+        ASSERT_TRUE(play.RunUntil([&] { return text.GetText() != before; }));
+        EXPECT_EQ(text.GetText(), step);
+    }
+}
+
+TEST_F(Trapped, JoinAsWorkersOnceUncoveredAndMoveIntoTheFinishedHouse) {
+    ASSERT_TRUE(play.WalkTo(north * 9.0f));
+    ASSERT_TRUE(play.RunUntil([&] { return Ada().wasReleased; }));
+    EXPECT_FALSE(Ben().wasReleased);
+    EXPECT_TRUE(Ada().character->Leader());
+    EXPECT_TRUE(Ada().character->woodminerAbility->axe);
+    EXPECT_FALSE(Ada().helpCloud->Object().IsActive());
+
+    const Ruins& site = play.Get<Ruins>("Site");
+    ASSERT_TRUE(play.RunUntil([&] { return site.IsBuildingFinished(); }));
+    EXPECT_TRUE(Ada().wasInhabited);
+    EXPECT_FALSE(Ben().wasInhabited);
+    EXPECT_EQ(SquadOf(play).MemberAt(0), Ben().character.Get());
+
+    const SceneObject& model = Ada().character->modelRootTransform->Object();
+    ASSERT_TRUE(play.RunUntil([&] { return !model.IsActive(); }, 10s));
+    EXPECT_LT(Distance(Ada().Position(), site.GetBuilding()->residentsPath.back()->Position()),
+              0.5f);
+
+    play->saves->SaveLevel();
+    play.Restart();
+    EXPECT_FALSE(Ada().Object().IsActive());
+    EXPECT_TRUE(play.RunUntil([&] { return Ben().character->Leader(); }, 3s));
+}
+
+TEST_F(Trapped, AreDraggedOutBackwardsAndFreedBeyondTheBorder) {
+    const Character& dog = GrabAda();
+    play.Run(0.6s);
+    EXPECT_LT(FacingError(dog, play.Find("Site")), 15.0f);
+    EXPECT_LT(FacingError(dog, Ada().Position()), 15.0f);
+    EXPECT_FALSE(Ada().wasReleased);
+
+    ASSERT_TRUE(play.RunUntil([&] { return Ada().wasReleased; }, 5s));
+    EXPECT_LT(Ada().Position().z, 11.0f);
+    EXPECT_TRUE(Ada().character->Leader());
+    EXPECT_FALSE(dog.characterOrientation.invert);
+}
+
+TEST_F(Trapped, GoBackUnderTheRuinsWhenTheirRescuerLeaves) {
+    const Vec3 bed = Ada().Position();
+    Character& dog = GrabAda();
+    play.Run(0.6s);
+    dog.LeaveSquad(true);
+    play.Run(0.2s);
+    EXPECT_LT(Distance(Ada().Position(), bed), 0.05f);
+    EXPECT_TRUE(Ada().helpCloud->Object().IsActive());
+
+    GrabAda();
+}
+
+TEST_F(Trapped, StayFreedInEverySaveAfterARestart) {
+    GrabAda();
+    ASSERT_TRUE(play.RunUntil([&] { return Ada().wasReleased; }, 5s));
+    for (int session = 0; session < 2; ++session) {
+        play->saves->SaveLevel();
+        play.Restart();
+        EXPECT_TRUE(Ada().GetSaveData().wasReleased);
+        EXPECT_FALSE(Ada().IsTrapped());
+        EXPECT_LT(Distance(Ada().Position(), play.Player()), 3.0f);
+    }
+}
+
+TEST(ResidentGroup, StandsFirmInItsRingUntilPaidForAndThenJoinsOneByOne) {
+    Playground play(FlatWith(R"({"template": "squad/resident_group", "position": [0, 0, 12]})"));
+    ResidentGroup& group = play.Get<ResidentGroup>("ResidentGroup");
+    const Color& ring = group.radiusVisualizationImg->color;
+    const int size = group.residentsNearby;
+    ASSERT_GT(size, 1);
+    EXPECT_EQ(ring.a, 0.0f);
+
+    play.Steer(north, 2.5s);
+    play.Run(2s);
+    EXPECT_TRUE(group.isPlayerNearby);
+    EXPECT_EQ(group.residentsNearby, size);
+    EXPECT_EQ(SquadOf(play).joinedCharactersCount, 0);
+    EXPECT_EQ(ring.a, 1.0f);
+
+    group.isRewarded = true;
+    play.Run(3s);
+    EXPECT_FALSE(group.isPlayerNearby);
+    EXPECT_EQ(SquadOf(play).joinedCharactersCount, size);
+    EXPECT_TRUE(SquadOf(play).MemberAt(0)->resident->wasHired);
+    EXPECT_EQ(ring.a, 0.0f);
+}
+
+}  // namespace
+}  // namespace rebloom
