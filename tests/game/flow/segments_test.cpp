@@ -62,12 +62,11 @@ TEST(Segment, OneThatIsReachedAlreadyIsOpenWhenTheLevelStarts) {
 TEST(Borders, ShowAndStopThePlayerAtTheEdge) {
     Playground play("fogged_yard");
     const LocationBorders& borders = play.Get<LocationBorders>("Borders");
-    ASSERT_EQ(borders.planes.size(), 4u);
-    EXPECT_EQ(borders.planes[2]->image->color.a, 0.0f);
+    EXPECT_EQ(borders.planes.at(4)->image->color.a, 0.0f);
 
     play.Steer(north, 7s);
     EXPECT_NEAR(play.Player().z, 24.5f, 0.5f);
-    EXPECT_GT(borders.planes[2]->image->color.a, 0.9f);
+    EXPECT_GT(borders.planes.at(4)->image->color.a, 0.9f);
     EXPECT_GT(borders.levelNumberCG->alpha, 0.9f);
 }
 

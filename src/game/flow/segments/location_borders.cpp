@@ -45,8 +45,9 @@ void LocationBorders::SetPlanesColor(Color color) {
 }
 
 void LocationBorders::SetupPlanes() {
-    for (const Ref<LocationBordersPlane>& plane : std::exchange(planes, {})) {
-        plane->Object().Destroy();
+    planes.clear();
+    for (int i = planesParent->ChildCount() - 1; i >= 0; --i) {
+        planesParent->Child(i)->Destroy();
     }
     for (size_t i = 0; i < borderPoints.size(); ++i) {
         const Vec3 start = borderPoints[i]->Position();
@@ -55,10 +56,11 @@ void LocationBorders::SetupPlanes() {
         copy.SetPosition(start);
         copy.SetRotation(Yaw(YawOf(edge) - 90.0f));  // its width runs along the edge
         copy.SetActive(true);
-
-        LocationBordersPlane* plane = planes.emplace_back(copy.As<LocationBordersPlane>()).Get();
-        RectTransform& box = plane->image->Box();
-        box.SetSize({Length(edge) / box.Object().WorldScale().x, box.Size().y});
+        for (LocationBordersPlane* plane : copy.FindAll<LocationBordersPlane>()) {
+            RectTransform& box = plane->image->Box();
+            box.SetSize({Length(edge) / box.Object().WorldScale().x, box.Size().y});
+            planes.emplace_back(plane);
+        }
     }
 }
 
@@ -69,8 +71,6 @@ void LocationBorders::Check(Problems& problems) const {
                      "is needed, with levelNumberCG");
     problems.Require(nextRegionCameraPosition && nextRegionPlayerPosition,
                      "nextRegionPlayerPosition", "is needed, with nextRegionCameraPosition");
-    problems.Require(!planeTemplate || planeTemplate->As<LocationBordersPlane>(), "planeTemplate",
-                     "needs a LocationBordersPlane");
 }
 
 void LocationBorders::Update() {
