@@ -2,12 +2,15 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/files.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/content/content.h"
 #include "engine/engine.h"
-#include "engine/render/blob_shadow.h"
+
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/offscreen_renderer.h"
+#include "tools/content/looks.h"
 
 namespace rebloom {
 namespace {
@@ -20,16 +23,18 @@ public:
             Add(name, Vec3(0.0f));
         }
         for (int i = 0; i < treeCount; ++i) {
-            Add("busy/tree", Anywhere(i < treesInSight ? 12.0f : 64.0f));
+            Add(i % 2 == 0 ? "worksites/trees/oak" : "worksites/trees/dead_oak",
+                Anywhere(i < treesInSight ? 12.0f : 64.0f));
         }
         for (int i = 0; i < heapCount; ++i) {
-            AddHeap({(i % 3 - 1) * 7.0f, 0.0f, i / 3 * 9.0f - 8.0f});
+            Add("worksites/heaps/fallen_house", {(i % 3 - 1) * 8.0f, 0.0f, i / 3 * 10.0f - 12.0f});
         }
         for (int i = 0; i < peopleCount; ++i) {
             Animator& person = *Add("people/worker", Anywhere(5.0f)).GetComponent<Animator>();
             person.SetFloat("HorizontalSpeed", 3.0f);
         }
         AddCamera();
+        AddInterface();
     }
 
     Engine engine{
@@ -40,7 +45,7 @@ private:
     static constexpr int treeCount = 600;
     static constexpr int treesInSight = 40;
     static constexpr int heapCount = 12;
-    static constexpr int piecesInHeap = 30;
+
     static constexpr int peopleCount = 40;
     static constexpr float cameraDistance = 51.0f;
 
@@ -49,20 +54,17 @@ private:
     }
 
     SceneObject& Add(std::string_view name, Vec3 position, SceneObject* parent = nullptr) {
-        SceneObject& object = scene.Instantiate(engine.GetContent().LoadTemplate(name), parent);
-        object.SetLocalPosition(position);
-        return object;
+        std::unique_ptr<SceneObject> copy = engine.GetContent().LoadTemplate(name)->Clone();
+        KeepOnlyLooks(*copy);
+        copy->SetLocalPosition(position);
+        return (parent ? *parent : scene.Root()).Adopt(std::move(copy));
     }
 
-    void AddHeap(Vec3 position) {
-        SceneObject& heap = scene.Create("Heap");
-        heap.SetPosition(position);
-        heap.AddComponent<BlobShadow>();
-        for (int i = 0; i < piecesInHeap; ++i) {
-            const float rise = static_cast<float>(i) / piecesInHeap;
-            Add("busy/piece", Anywhere(2.0f - rise) + axis::up * rise, &heap)
-                .SetLocalYaw(i * 47.0f);
-        }
+    void AddInterface() {
+        SceneObject& screen = scene.Create("Screen");
+        screen.AddComponent<RectTransform>();
+        screen.AddComponent<Canvas>();
+        Add("ui/game_view", Vec3(0.0f), &screen);
     }
 
     void AddCamera() {
@@ -84,8 +86,7 @@ void Busy(benchmark::State& state) {
     BusyLevel level;
     level.engine.RunFrame();
     DrawStats stats = renderer->Draw(level.scene);
-    if (getenv("SHOT"))
-        SavePng(renderer->ReadPixels(), getenv("SHOT"));
+
     renderer->Finish();
     for (auto _ : state) {
         level.engine.RunFrame();
@@ -96,11 +97,7 @@ void Busy(benchmark::State& state) {
     state.counters["triangles"] = stats.triangles;
     state.counters["fps"] = {1.0, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(Busy)
-    ->Name("Draw/Busy")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(Busy)->Name("Draw/Busy")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The share of that frame which stays on the processor when there is a graphics card.
 void ComposeFrame(benchmark::State& state) {

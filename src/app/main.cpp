@@ -1,20 +1,16 @@
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
-#include "engine/content/content.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/window/device.h"
 #include "engine/window/frame_pacer.h"
 #include "engine/window/input.h"
 #include "engine/window/window.h"
+#include "game/core/running_game.h"
 
 namespace rebloom {
 namespace {
-
-ExitCode Fail(ExitCode code, std::string_view reason) {
-    fmt::print(stderr, "rebloom: {}\n", reason);
-    return code;
-}
 
 void PlayUntilClosed(Engine& engine, Window& window) {
     Scene& scene = engine.GetScene();
@@ -32,25 +28,19 @@ void PlayUntilClosed(Engine& engine, Window& window) {
 }
 
 ExitCode Play(const Options& options) {
-    Engine engine(options.engine);
-    if (!engine.OwnsDataDirectory()) {
-        return exitFailed;
+    RunningGame running(options.engine);
+    if (!running.Start()) {
+        return running.GetEngine().OwnsDataDirectory() ? exitBadInput : exitFailed;
     }
-    const Template<> root = engine.GetContent().LoadTemplate("scene");
-    if (!engine.GetContent().Errors().empty()) {
-        return Fail(exitBadInput, engine.GetContent().Errors().front());
-    }
-
     std::string error;
     const std::unique_ptr<Window> window = Window::Open("Rebloom", options.windowSize, error);
     if (!window) {
-        return Fail(exitFailed, error);
+        LogError("Can't start: {}", error);
+        return exitFailed;
     }
-    Scene& scene = engine.GetScene();
-    window->Connect(scene.Get<Device>());
-    scene.Get<AudioMixer>().OpenSpeakers();
-    scene.Instantiate(root);
-    PlayUntilClosed(engine, *window);
+    window->Connect(running.GetScene().Get<Device>());
+    running.GetScene().Get<AudioMixer>().OpenSpeakers();
+    PlayUntilClosed(running.GetEngine(), *window);
     return exitDone;
 }
 

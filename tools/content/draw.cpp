@@ -39,6 +39,7 @@ class Draw : public Verb {
                  {"--distance", &options.distance, "Of the camera; 0 fits the subject"},
                  {"--at", &target, "Where the camera aims, as x,y,z"},
                  {"--ground", &options.ground, "The ground's colour"},
+                 {"--language", &options.language, "Of the texts"},
                  {"--all", &options.showAll, "Also show what the template switches off"},
                  {"--clip", &options.clip, "The animator state to show"},
                  {"--layer", &options.layer, "That state's layer"},

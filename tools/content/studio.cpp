@@ -9,26 +9,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
-#include "engine/render/outline_effect.h"
+
 #include "engine/window/input.h"
+#include "game/ui/localization/localization_manager.h"
+#include "tools/content/looks.h"
 
 namespace rebloom {
 namespace {
-
-template <class... Types>
-bool IsOneOf(const Component& component) {
-    return (dynamic_cast<const Types*>(&component) || ...);
-}
-
-/// The game's own components need a running game.
-void KeepOnlyLooks(SceneObject& root) {
-    for (Component* component : root.FindAll<Component>(Search::IncludeInactive)) {
-        if (!IsOneOf<MeshRenderer, BlobShadow, OutlineEffect, Animator, ParticleSystem,
-                     CanvasElement>(*component)) {
-            component->DestroyComponent();
-        }
-    }
-}
 
 /// The least distance from `target` at which a camera sees every vertex of the subject.
 float FittingDistance(const SceneObject& subject, Vec3 target, Quat rotation, Vec2 pictureSize) {
@@ -58,6 +45,7 @@ bool Studio::Show(const std::string& name) {
     scene.Clear();
     std::unique_ptr<SceneObject> loaded = Load(name);
     AddGround();
+    AddLanguage();
     if (!loaded) {
         return false;
     }
@@ -135,6 +123,14 @@ void Studio::AddGround() {
                                 Json(options.ground).Text()));
     if (const Template<> ground = content.LoadTemplate("studio_ground")) {
         engine.GetScene().Instantiate(ground).name = "Ground";
+    }
+}
+
+void Studio::AddLanguage() {
+    if (const auto table =
+            engine.GetContent().LoadTemplate<LocalizationManager>("game/localization")) {
+        LocalizationManager::Instance = engine.GetScene().Instantiate(table);
+        LocalizationManager::Instance->SetLocalization(options.language);
     }
 }
 

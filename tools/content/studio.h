@@ -19,6 +19,7 @@ struct StudioOptions {
     /// Where the camera aims; the subject's middle unless told.
     std::optional<Vec3> target;
     std::string ground = "grass";
+    std::string language = "eng";
     /// Switches on the objects that the template has switched off.
     bool showAll = false;
 
@@ -45,6 +46,7 @@ public:
 private:
     std::unique_ptr<SceneObject> Load(const std::string& name);
     void AddGround();
+    void AddLanguage();
     void Pose(float time);
 
     StudioOptions options;

@@ -9,7 +9,7 @@ struct Sunlight {
     Vec3 direction = Euler({50.0f, 56.0f, 0.0f}) * axis::forward;
     Color color{1.0f, 0.99f, 0.96f};
     Color shadeTint{0.66f, 0.67f, 0.84f};
-    Color shadowColor{0.66f, 0.72f, 0.86f};
+    Color shadowColor{0.69f, 0.73f, 0.85f};
 };
 
 /// The sun. It shines along its object's z axis.

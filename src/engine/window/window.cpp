@@ -11,7 +11,6 @@
 namespace rebloom {
 namespace {
 
-constexpr const char* offscreenDriver = "offscreen";
 constexpr int smallestSide = 180;
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
@@ -46,10 +45,9 @@ void FeedFocus(const SDL_WindowEvent& event, Input& input) {
     }
 }
 
-/// With no display at all, the library falls back to drivers that show nothing.
-bool HasFallenBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == offscreenDriver || driver == "dummy");
+/// Left to itself, the library would fall back to drivers that show nothing.
+const char* DisplayDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 /// Keeps the proportions, on a screen that is too low for the size.
@@ -88,7 +86,8 @@ void Rumble(float strength, float seconds) {
 std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || HasFallenBackToNoDisplay()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = "there is no display to open a window on";
         SDL_Quit();
         return nullptr;
@@ -104,7 +103,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 size, std::s
 }
 
 std::unique_ptr<Window> Window::OpenOffscreen(std::string& error) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreenDriver, SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_Init(SDL_INIT_VIDEO);
     return Create({}, Vec2(1.0f), SDL_WINDOW_HIDDEN, error);
