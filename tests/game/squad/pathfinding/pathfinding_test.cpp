@@ -41,7 +41,7 @@ TEST_F(Pathfinding, WalksRoundAWallAndComesToRestUnlessToldToGoStraight) {
     ability.goThroughObstacles = true;
     ability.SetTarget(start);
     EXPECT_FALSE(Arrives(5s));
-    EXPECT_NEAR(rambler.Position().x, 0.9f, 0.05f);
+    EXPECT_NEAR(rambler.Position().x, 0.5f + rambler.ColliderRadius(), 0.05f);
 }
 
 TEST_F(Pathfinding, HowNearCountsAsArrived) {

@@ -30,7 +30,7 @@ TEST(GameCamera, HoldsTheRunningLeaderSteadyAndLooksAheadOfIt) {
     play.HoldStick(east);
     play.Run(2.5s);
     const Vec2 settled = OnScreen(play, play.Player());
-    EXPECT_LT(settled.x, screenCentre.x);
+    EXPECT_LT(settled.x, screenCentre.x - 10.0f);
     for (int frame = 0; frame < 25; ++frame) {
         play.RunFrames();
         ASSERT_LT(Distance(OnScreen(play, play.Player()), settled), 0.5f);
