@@ -3,6 +3,9 @@
 #include "game/core/wallet/collectable_resources.h"
 #include "game/core/wallet/prices.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/game_view/resource_counter.h"
+#include "game/ui/root/button.h"
+#include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
 #include "game/ui/skipits/no_skipits_view.h"
 #include "tests/support/playground.h"
@@ -30,8 +33,12 @@ TEST(Wallet, KeepsGlobalAmountsAtOnceAndRemembersTheFirstEarning) {
     Playground play;
     play.Resource("gems").Add(0);
     EXPECT_FALSE(play->collectableResources->isMoneyGemsSkipitsWasEarned);
+    const RectTransformMover& counter = *play->ui->gameView->moneyCounter->contentMover;
+    const RectTransformMover& shop = *play->ui->gameView->shopButton->mover;
+    EXPECT_TRUE(counter.isHidden && shop.isHidden);
 
     play.Resource("money").Add(7);
+    EXPECT_FALSE(counter.isHidden || shop.isHidden);
     play.Resource("wood").Add(3);
     play.Restart();
     EXPECT_EQ(play.Resource("money").Value(), 7);
