@@ -1,0 +1,182 @@
+#include "engine/physics/collider.h"
+#include "game/ui/widgets/transform_mover.h"
+#include "game/worksites/construction/building_progress_bar.h"
+#include "game/worksites/construction/building_resources_counter.h"
+#include "game/worksites/construction/construction_components.h"
+#include "game/worksites/headquarters/building_headquarter.h"
+#include "game/worksites/plots/building_cell_leave_area.h"
+#include "game/worksites/ruins/ruins_piece.h"
+#include "game/worksites/tokens/tokens_components.h"
+#include "tests/game/worksites/sites.h"
+
+namespace rebloom {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+/// A plot whose border is within the leader's reach from the start.
+constexpr float nextDoor = 4.5f;
+
+Building& StartBuilding(Playground& play) {
+    SkipToPlot(Site(play));
+    EXPECT_TRUE(play.RunUntil([&] { return Site(play).GetBuilding() != nullptr; }));
+    return *Ref(Site(play).GetBuilding());
+}
+
+int CountShownParts(const Building& building) {
+    return static_cast<int>(building.Object().FindAll<BuildingPart>().size());
+}
+
+TEST(Plot, PushesEverybodyOffEvenAgainstTheStickAndOnlyThenTurnsSolid) {
+    Playground play(LevelWith(SiteAt(15.0f) + "," + std::string(twoWorkers)));
+    play.Run(1s);
+    Ruins& site = Site(play);
+    for (const Ref<RuinsPiece>& piece : site.pieces) {
+        piece->ClearImmediate();
+    }
+    play.WalkTo(site.Position());
+    play.Run(1s);
+    play.GetPlayer().Teleport(site.Position());
+    site.FinishCleaning();
+    const BuildingCell& plot = *site.createdBuildingCell;
+    play.RunFrames(2);
+    play.HoldStick(north);
+    play.RunFrames(5);
+    EXPECT_FALSE(plot.colliders[0]->IsEnabled());
+    EXPECT_FALSE(plot.AllowToBuild());
+
+    ASSERT_TRUE(play.RunUntil([&] { return plot.colliders[0]->IsEnabled(); }, 5s));
+    for (const Ref<Character>& worker : play.GetLocation().characters) {
+        EXPECT_FALSE(plot.leaveArea->InArea(worker->Position()));
+    }
+    play.Run(2s);
+    EXPECT_LT(play.Player().z, site.Position().z - 2.5f);
+    EXPECT_TRUE(site.buildingResourcesCounter->Object().IsActive());
+    EXPECT_EQ(site.GetBuilding(), nullptr) << "a player who steers starts nothing";
+
+    play.ReleaseStick();
+    EXPECT_TRUE(play.RunUntil([&] { return site.GetBuilding() != nullptr; }, 2s));
+}
+
+TEST(Construction, PaysWhatTheWalletHasLineByLineAndNeverMoreThanIsMissing) {
+    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingReward": 0, "buildingPrice": {"prices": [
+                        {"collectableResource": "data/resources/money", "price": 100},
+                        {"collectableResource": "data/resources/wood", "price": 20}]})")),
+                    {.settings = "building_speed_1,5\n"});
+    CollectableResource& money = play.Resource("money");
+    CollectableResource& wood = play.Resource("wood");
+    money.Set(3);
+    wood.Set(50);
+    Building& building = StartBuilding(play);
+
+    ASSERT_TRUE(play.RunUntil([&] { return money.Value() == 0; }));
+    EXPECT_EQ(wood.Value(), 50);
+    play.Run(2s);
+    EXPECT_EQ(wood.Value(), 30);
+    EXPECT_FALSE(building.isConstructingRightNow);
+    const auto& counter = Site(play).buildingResourcesCounter->items;
+    EXPECT_EQ(counter[0]->targetValue, 97);
+    EXPECT_FALSE(counter[1]->Object().IsActive());
+
+    money.Set(200);
+    ASSERT_TRUE(play.RunUntil([&] { return building.IsConstructed(); }));
+    EXPECT_EQ(money.Value(), 103);
+}
+
+TEST(Construction, RaisesThePartsWithThePaymentsAndPausesWhileThePlayerSteers) {
+    Playground play(LevelWith(SiteAt(nextDoor)));
+    play.Resource("rubble").Set(8);
+    Building& building = StartBuilding(play);
+    const auto invested = [&] { return building.investedResources.GetSum(); };
+    ASSERT_TRUE(play.RunUntil([&] { return invested() == 1; }));
+
+    play.HoldStick(north);
+    play.RunFrames(5);
+    const int whenSteeringBegan = invested();
+    play.Run(1s);
+    EXPECT_EQ(invested(), whenSteeringBegan);
+    play.ReleaseStick();
+
+    std::vector<int> parts;
+    for (int paid = 3; paid <= 8; ++paid) {
+        ASSERT_TRUE(play.RunUntil([&] { return invested() == paid; }));
+        parts.push_back(CountShownParts(building));
+    }
+    EXPECT_THAT(parts, ElementsAre(1, 2, 2, 3, 3, 4));
+}
+
+TEST(Construction, EndsInABurstOfOneTokenPerIntervalThatPaysEachRewardOnce) {
+    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingRewardGems": 3)")));
+    play.Resource("rubble").Set(8);
+    Building& building = StartBuilding(play);
+    ASSERT_TRUE(play.RunUntil([&] { return building.IsConstructed(); }));
+    const TransformMover& scaffold = *building.buildingCell->scaffold;
+    EXPECT_FALSE(building.buildingCell->Object().IsActive());
+    EXPECT_TRUE(scaffold.target->IsActive()) << "it is still sinking";
+
+    const auto tokens = play.GetWorld().Filter<components::ExtractedResourceAnimation>();
+    play.RunFrames(6);
+    EXPECT_EQ(tokens.Count(), 1);
+    ASSERT_TRUE(play.RunUntil(
+        [&] { return !play.GetWorld().Filter<components::BuildingRewardAnimation>().Any(); }));
+    EXPECT_EQ(tokens.Count(), 10);
+    EXPECT_EQ(play.Resource("money").Value(), 0);
+
+    play.Run(3s);
+    EXPECT_EQ(play.Resource("money").Value(), 20);
+    EXPECT_EQ(play.Resource("gems").Value(), 3);
+    EXPECT_FALSE(scaffold.target->IsActive());
+    EXPECT_EQ(building.Object().LocalScale(), Vec3(1.0f));
+    EXPECT_FALSE(play.GetWorld().Filter<components::CharacterBuilderAnimation>().Any());
+    EXPECT_THAT(play.Events("build_"), SizeIs(2));
+}
+
+TEST(Construction, ResumesAfterARestartAndPaysNoRewardForARestoredHouse) {
+    Playground play(LevelWith(SiteAt(nextDoor)));
+    const auto saveAndRestart = [&] {
+        play->saves->SaveLevel();
+        play.RunFrames();
+        play.Restart();
+    };
+    play.Resource("rubble").Set(5);
+    StartBuilding(play);
+    play.Run(3s);
+    saveAndRestart();
+    EXPECT_FLOAT_EQ(Site(play).BuildingProgress(), 5.0f / 8.0f);
+    EXPECT_TRUE(Site(play).createdBuildingCell->scaffold->target->IsActive());
+    EXPECT_FLOAT_EQ(Site(play).buildingProgressBar->health01, 5.0f / 8.0f);
+
+    play.Resource("rubble").Add(3);
+    play.Run(6s);
+    saveAndRestart();
+    play.Run(3s);
+    EXPECT_EQ(CountShownParts(*Site(play).GetBuilding()), 4);
+    EXPECT_FALSE(Site(play).buildingProgressBar->Object().IsActive());
+    EXPECT_EQ(play.Resource("money").Value(), 20);
+}
+
+TEST(Construction, OfAFreeBuildingCompletesAtOnce) {
+    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingPrice": {"prices": []})")));
+    StartBuilding(play);
+    EXPECT_THAT(play.Events("build_complete"), SizeIs(1));
+    EXPECT_EQ(Site(play).GetProgress(), 1.0f);
+}
+
+TEST(Headquarters, AreFoundOnceFinishedAndTouchedByThePlayerAlone) {
+    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingPrefab": "worksites/headquarters")") +
+                              "," + std::string(twoWorkers)));
+    const Building& building = StartBuilding(play);
+    EXPECT_EQ(play.GetLocation().GetBuildedHeadQuarter(), nullptr);
+
+    play.Resource("rubble").Set(8);
+    ASSERT_TRUE(play.RunUntil([&] { return play.GetLocation().GetBuildedHeadQuarter(); }));
+    play.RunFrames(2);
+    EXPECT_LE(building.charactersNearby, 1);
+    play.HoldStick(north);
+    play.RunFrames(5);
+    EXPECT_FALSE(building.buildingHeadquarter->isTouched);
+}
+
+}  // namespace
+}  // namespace rebloom

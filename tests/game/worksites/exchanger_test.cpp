@@ -1,0 +1,76 @@
+#include "game/flow/transitions/game_transitions.h"
+#include "game/ui/widgets/saw.h"
+#include "game/worksites/exchanger/building_exchanger.h"
+#include "game/worksites/exchanger/building_exchanger_animation.h"
+#include "tests/game/worksites/sites.h"
+
+namespace rebloom {
+namespace {
+
+class Sawmill : public testing::Test {
+protected:
+    Sawmill() { Site(play).SetSaveData(Site(play).GetSaveDataAsCompleted()); }
+
+    BuildingExchanger& Exchanger() { return *Site(play).GetBuilding()->buildingExchanger; }
+    int Planks() { return play.Resource("planks").Value(); }
+
+    void Trade(int planks) {
+        Exchanger().buildingExchangerAnimation->StartAnimation();
+        Exchanger().GetExchangedResources().Add(play.Resource("planks"), planks);
+    }
+
+    bool RunUntilIdle() {
+        return play.RunUntil([&] { return !IsAnyExchangerPlaying(play.GetGame()); });
+    }
+
+    Playground play{LevelWith(SiteAt(10.0f, R"("buildingPrefab": "worksites/buildings/sawmill")"))};
+};
+
+TEST_F(Sawmill, IsTouchedWhileThePlayerStandsAtIt) {
+    play.WalkTo({0.0f, 0.0f, 5.5f});
+    EXPECT_TRUE(play.RunUntil([&] { return Exchanger().isTouched; }, 2s));
+    play.HoldStick(north);
+    play.RunFrames(5);
+    EXPECT_FALSE(Exchanger().isTouched);
+}
+
+TEST_F(Sawmill, PaysTradesMadeInQuickSuccessionTogether) {
+    Trade(5);
+    play.Run(0.5s);
+    Trade(7);
+    EXPECT_TRUE(play.Get<Saw>("Site").rotate);
+
+    ASSERT_TRUE(play.RunUntil([&] { return Planks() > 0; }));
+    EXPECT_EQ(Planks(), 12);
+    play.RunFrames(2);
+    EXPECT_FALSE(Exchanger().allowInvestment);
+    EXPECT_TRUE(play.Object("Outputs/Planks").IsActive());
+    EXPECT_FALSE(play.Object("Outputs/Gems").IsActive());
+
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Planks(), 12);
+    EXPECT_TRUE(Exchanger().allowInvestment);
+    EXPECT_FALSE(play.Get<Saw>("Site").rotate);
+}
+
+TEST_F(Sawmill, GivesALatePayoutARoundOfItsOwn) {
+    Trade(5);
+    ASSERT_TRUE(play.RunUntil([&] { return !Exchanger().allowInvestment; }));
+    Trade(20);
+    ASSERT_TRUE(play.RunUntil([&] { return Exchanger().allowInvestment; }));
+    EXPECT_EQ(Planks(), 5);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(Planks(), 25);
+}
+
+TEST_F(Sawmill, CreditsAQueuedPayoutBeforeTheLevelIsLeft) {
+    Trade(5);
+    play->gameTransitions->ToMainMenuTransition();
+    ASSERT_TRUE(play.RunUntil([&] { return !play->locations->loadedLocation; }));
+    play.Run(1s);
+    play.Restart();
+    EXPECT_EQ(Planks(), 5);
+}
+
+}  // namespace
+}  // namespace rebloom
