@@ -15,11 +15,11 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-/// A plot whose border is within the leader's reach from the start.
-constexpr float nextDoor = 4.5f;
+constexpr float outOfReach = 15.0f;
 
 Building& StartBuilding(Playground& play) {
     SkipToPlot(Site(play));
+    play.GetPlayer().Teleport(Site(play).Position() + south * 4.5f);
     EXPECT_TRUE(play.RunUntil([&] { return Site(play).GetBuilding() != nullptr; }));
     return *Ref(Site(play).GetBuilding());
 }
@@ -29,7 +29,7 @@ int CountShownParts(const Building& building) {
 }
 
 TEST(Plot, PushesEverybodyOffEvenAgainstTheStickAndOnlyThenTurnsSolid) {
-    Playground play(LevelWith(SiteAt(15.0f) + "," + std::string(twoWorkers)));
+    Playground play(LevelWith(SiteAt(outOfReach) + "," + std::string(twoWorkers)));
     play.Run(1s);
     Ruins& site = Site(play);
     for (const Ref<RuinsPiece>& piece : site.pieces) {
@@ -53,17 +53,27 @@ TEST(Plot, PushesEverybodyOffEvenAgainstTheStickAndOnlyThenTurnsSolid) {
     play.Run(2s);
     EXPECT_LT(play.Player().z, site.Position().z - 2.5f);
     EXPECT_TRUE(site.buildingResourcesCounter->Object().IsActive());
-    EXPECT_EQ(site.GetBuilding(), nullptr) << "a player who steers starts nothing";
+}
+
+TEST(Construction, StartsOnlyOnceThePlayerLetsGo) {
+    Playground play(LevelWith(SiteAt(outOfReach)));
+    Ruins& site = Site(play);
+    SkipToPlot(site);
+    play.HoldStick(north);
+    play.Run(4s);
+    EXPECT_NEAR(play.Player().z, outOfReach - 3.0f, 0.5f);
+    EXPECT_EQ(site.GetBuilding(), nullptr);
 
     play.ReleaseStick();
     EXPECT_TRUE(play.RunUntil([&] { return site.GetBuilding() != nullptr; }, 2s));
 }
 
 TEST(Construction, PaysWhatTheWalletHasLineByLineAndNeverMoreThanIsMissing) {
-    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingReward": 0, "buildingPrice": {"prices": [
+    Playground play(
+        LevelWith(SiteAt(outOfReach, R"("buildingReward": 0, "buildingPrice": {"prices": [
                         {"collectableResource": "data/resources/money", "price": 100},
                         {"collectableResource": "data/resources/wood", "price": 20}]})")),
-                    {.settings = "building_speed_1,5\n"});
+        {.settings = "building_speed_1,5\n"});
     CollectableResource& money = play.Resource("money");
     CollectableResource& wood = play.Resource("wood");
     money.Set(3);
@@ -85,7 +95,7 @@ TEST(Construction, PaysWhatTheWalletHasLineByLineAndNeverMoreThanIsMissing) {
 }
 
 TEST(Construction, RaisesThePartsWithThePaymentsAndPausesWhileThePlayerSteers) {
-    Playground play(LevelWith(SiteAt(nextDoor)));
+    Playground play(LevelWith(SiteAt(outOfReach)));
     play.Resource("rubble").Set(8);
     Building& building = StartBuilding(play);
     const auto invested = [&] { return building.investedResources.GetSum(); };
@@ -107,7 +117,7 @@ TEST(Construction, RaisesThePartsWithThePaymentsAndPausesWhileThePlayerSteers) {
 }
 
 TEST(Construction, EndsInABurstOfOneTokenPerIntervalThatPaysEachRewardOnce) {
-    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingRewardGems": 3)")));
+    Playground play(LevelWith(SiteAt(outOfReach, R"("buildingRewardGems": 3)")));
     play.Resource("rubble").Set(8);
     Building& building = StartBuilding(play);
     ASSERT_TRUE(play.RunUntil([&] { return building.IsConstructed(); }));
@@ -133,7 +143,7 @@ TEST(Construction, EndsInABurstOfOneTokenPerIntervalThatPaysEachRewardOnce) {
 }
 
 TEST(Construction, ResumesAfterARestartAndPaysNoRewardForARestoredHouse) {
-    Playground play(LevelWith(SiteAt(nextDoor)));
+    Playground play(LevelWith(SiteAt(outOfReach)));
     const auto saveAndRestart = [&] {
         play->saves->SaveLevel();
         play.RunFrames();
@@ -148,6 +158,7 @@ TEST(Construction, ResumesAfterARestartAndPaysNoRewardForARestoredHouse) {
     EXPECT_FLOAT_EQ(Site(play).buildingProgressBar->health01, 5.0f / 8.0f);
 
     play.Resource("rubble").Add(3);
+    play.WalkTo(Site(play).Position() + south * 4.5f);
     play.Run(6s);
     saveAndRestart();
     play.Run(3s);
@@ -157,22 +168,24 @@ TEST(Construction, ResumesAfterARestartAndPaysNoRewardForARestoredHouse) {
 }
 
 TEST(Construction, OfAFreeBuildingCompletesAtOnce) {
-    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingPrice": {"prices": []})")));
+    Playground play(LevelWith(SiteAt(outOfReach, R"("buildingPrice": {"prices": []})")));
     StartBuilding(play);
     EXPECT_THAT(play.Events("build_complete"), SizeIs(1));
     EXPECT_EQ(Site(play).GetProgress(), 1.0f);
 }
 
 TEST(Headquarters, AreFoundOnceFinishedAndTouchedByThePlayerAlone) {
-    Playground play(LevelWith(SiteAt(nextDoor, R"("buildingPrefab": "worksites/headquarters")") +
+    Playground play(LevelWith(SiteAt(outOfReach, R"("buildingPrefab": "worksites/headquarters")") +
                               "," + std::string(twoWorkers)));
     const Building& building = StartBuilding(play);
+    ASSERT_TRUE(play.RunUntil([&] { return building.charactersNearby == 3; }));
     EXPECT_EQ(play.GetLocation().GetBuildedHeadQuarter(), nullptr);
 
     play.Resource("rubble").Set(8);
     ASSERT_TRUE(play.RunUntil([&] { return play.GetLocation().GetBuildedHeadQuarter(); }));
     play.RunFrames(2);
-    EXPECT_LE(building.charactersNearby, 1);
+    EXPECT_EQ(building.charactersNearby, 1);
+    EXPECT_TRUE(building.buildingHeadquarter->isTouched);
     play.HoldStick(north);
     play.RunFrames(5);
     EXPECT_FALSE(building.buildingHeadquarter->isTouched);

@@ -1,6 +1,6 @@
+#include "game/core/ecs/ecs_controller.h"
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/worksites/ruins/piece_systems.h"
-#include "game/core/ecs/ecs_controller.h"
 #include "game/worksites/ruins/ruins_components.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "game/worksites/ruins/ruins_progress_bar.h"
@@ -17,8 +17,9 @@ void Throw(Playground& play, RuinsPiece& piece) {
 }
 
 TEST(Ruins, AreClearedByALeaderWhoIsLeftAloneAndPayForEachPieceOnArrival) {
-    Playground play(LevelWith(SiteAt(4.5f)));
+    Playground play(LevelWith(SiteAt(15.0f)));
     Ruins& site = Site(play);
+    play.GetPlayer().Teleport(site.Position() + south * 4.5f);
 
     ASSERT_TRUE(play.RunUntil([&] { return site.ClearedPiecesCount() == 1; }));
     EXPECT_EQ(play.Resource("rubble").Value(), 0);

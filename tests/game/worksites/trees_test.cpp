@@ -1,3 +1,4 @@
+#include "game/worksites/trees/trees.h"
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/ui/game_view/bars_views.h"
 #include "game/ui/root/user_interface.h"
@@ -5,7 +6,6 @@
 #include "game/worksites/tokens/extracted_resources.h"
 #include "game/worksites/trees/tree.h"
 #include "game/worksites/trees/tree_health_bar.h"
-#include "game/worksites/trees/trees.h"
 #include "tests/game/worksites/sites.h"
 
 namespace rebloom {
@@ -27,8 +27,9 @@ int CountStandingParts(const Tree& tree) {
 }
 
 TEST(Tree, IsChoppedPartByPartUnderItsBarAndPaysOnce) {
-    Playground play(LevelWith(TreeAt(2.2f)));
+    Playground play(LevelWith(TreeAt(10.0f)));
     const Tree& tree = play.Get<Tree>("Tree");
+    play.GetPlayer().Teleport(tree.Position() + south * 2.2f);
     const TreeHealthBar& bar = *play->ui->treeHealthBarsView->playerTreeHealthBar;
 
     std::vector<int> parts;
@@ -47,7 +48,7 @@ TEST(Tree, IsChoppedPartByPartUnderItsBarAndPaysOnce) {
     play.Run(3s);
     EXPECT_EQ(play.Resource("wood").Value(), 5);
     EXPECT_FALSE(bar.Object().IsActive());
-    EXPECT_TRUE(play.WalkTo({0.0f, 0.0f, 2.2f}, 1s)) << "a stump is no obstacle";
+    EXPECT_TRUE(play.WalkTo(tree.Position() + north, 1s)) << "a stump is no obstacle";
 }
 
 TEST(Tree, ComesBackInLeafAndCannotBeHurtWhileItGrows) {
@@ -94,18 +95,21 @@ TEST(Tree, WithFewChildrenIsReplacedAllTheSame) {
 
 TEST(Trees, AreSharedOutAmongTheSquad) {
     Playground play(LevelWith(R"({"template": "worksites/test_tree",
-        "copies": [[0, 0, 8], [3, 0, 7], [-3, 0, 7]]},)" + std::string(twoWorkers)),
+        "copies": [[0, 0, 8], [3, 0, 7], [-3, 0, 7]]},)" +
+                              std::string(twoWorkers)),
                     {.settings = "power_1,1\n"});
     ASSERT_TRUE(
         play.RunUntil([&] { return play.GetPlayer().leaderAbility->joinedCharactersCount == 2; }));
     play.WalkTo({0.0f, 0.0f, 6.3f});
 
     const auto& trees = play.GetLocation().trees;
-    EXPECT_TRUE(play.RunUntil([&] {
-        return std::ranges::all_of(trees, [](const Ref<Tree>& tree) {
-            return tree->currentHealth > 0 && tree->currentHealth < tree->maxHealth;
-        });
-    }, 8s));
+    EXPECT_TRUE(play.RunUntil(
+        [&] {
+            return std::ranges::all_of(trees, [](const Ref<Tree>& tree) {
+                return tree->currentHealth > 0 && tree->currentHealth < tree->maxHealth;
+            });
+        },
+        8s));
 
     play.Steer(south, 2s);
     EXPECT_TRUE(std::ranges::none_of(trees, &Tree::isBeingChoppedRightNow));

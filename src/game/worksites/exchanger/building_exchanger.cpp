@@ -25,6 +25,11 @@ void BuildingExchanger::Init(Building& owner) {
     buildingExchangerAnimation->Init(*this);
 }
 
+void BuildingExchanger::Check(Problems& problems) const {
+    problems.Require(buildingExchangerAnimation != nullptr, "buildingExchangerAnimation",
+                     "is needed, since it is what pays out");
+}
+
 bool IsAnyExchangerPlaying(const Game& game) {
     for (auto [entity, exchanger] : FinishedExchangers(game.GetWorld())) {
         if (exchanger.value->buildingExchangerAnimation->isPlaying) {

@@ -28,6 +28,8 @@ public:
     /// The payout that is queued and not yet credited.
     InvestedResources& GetExchangedResources() { return exchangedResources; }
 
+    void Check(Problems& problems) const override;
+
 private:
     InvestedResources exchangedResources;
 };
