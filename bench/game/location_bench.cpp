@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocations.h"
 #include "engine/base/files.h"
 #include "engine/content/content.h"
 #include "engine/store/preferences.h"
@@ -11,6 +12,9 @@
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/character_woodminer_ability.h"
 #include "game/squad/characters/characters.h"
+#include "game/squad/leader/character_leader_ability.h"
+#include "game/squad/walker/joystick.h"
+#include "game/ui/root/user_interface.h"
 
 namespace rebloom {
 namespace {
@@ -79,6 +83,36 @@ void NearestTree(benchmark::State& state) {
     }
 }
 
+/// One whole frame, while the player leads 30 workers in a circle among so many trees. Only the
+/// outline allocates, when it moves on to another tree.
+void SquadWalk(benchmark::State& state) {
+    Trial trial(SquareOf("worksites/trees/dead_oak", state.range(), 4.0f) + "," +
+                SquareOf("squad/worker", 30, 1.0f));
+    Game& game = trial.running.GetGame();
+    game.locations->LoadLocation();
+    game.characters->LoadPlayer();
+    game.win->allow = false;  // keeps the autosave out of the figures
+    for (const Ref<Character>& worker : game.locations->loadedLocation->characters) {
+        game.characters->loadedPlayer->leaderAbility->AttachFollower(*worker->followerAbility);
+    }
+    Joystick& stick = *game.ui->joystick;
+    stick.isDrag = true;
+    const auto frame = [&] {
+        const double heading = game.GetTime().now / 2.0;
+        stick.joystickValue = stick.lastJoystickValue = Vec2(std::sin(heading), std::cos(heading));
+        trial.running.GetEngine().RunFrame();
+    };
+    for (int settling = 0; settling < 1000; ++settling) {
+        frame();
+    }
+
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        frame();
+    }
+}
+
+BENCHMARK(SquadWalk)->Name("Squad/Walk")->Arg(0)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Load)->Name("Level/Load")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NearestTree)->Name("Trees/Nearest")->Arg(600)->Arg(2400);
 

@@ -1,6 +1,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "game/core/saves/saves.h"
+#include "game/flow/win/win.h"
+#include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/character_woodminer_ability.h"
 #include "game/squad/rescue/character_rescue_ability.h"
 #include "game/squad/residents/resident.h"
@@ -124,6 +126,18 @@ TEST(ResidentGroup, StandsFirmInItsRingUntilPaidForAndThenJoinsOneByOne) {
     EXPECT_EQ(SquadOf(play).joinedCharactersCount, size);
     EXPECT_TRUE(SquadOf(play).MemberAt(0)->resident->wasHired);
     EXPECT_EQ(ring.a, 0.0f);
+}
+
+TEST(ResidentGroup, LetsGoOfThoseWhoMoveIntoTheHousesOfAWonLevel) {
+    Playground play(FlatWith(R"(
+        {"name": "Site", "template": "worksites/heaps/fallen_house", "position": [0, 0, 12]},
+        {"template": "squad/resident_group", "position": [10, 0, 0]})"));
+    Ruins& site = play.Get<Ruins>("Site");
+    site.SetSaveData(site.GetSaveDataAsCompleted());
+    ASSERT_TRUE(play.RunUntil([&] { return play->win->Check() || !play->win->allow; }));
+
+    const SceneObject& group = play.Object("ResidentGroup");
+    EXPECT_TRUE(play.RunUntil([&] { return !group.FindFirst<CharacterSkin>(); }, 10s));
 }
 
 }  // namespace

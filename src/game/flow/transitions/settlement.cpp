@@ -5,11 +5,9 @@
 #include "game/flow/transitions/level_steps.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/character_builder_ability.h"
-#include "game/squad/characters/character_cleaning_ruins_ability.h"
 #include "game/squad/characters/character_pathfinding_ability.h"
 #include "game/squad/characters/character_woodminer_ability.h"
 #include "game/squad/characters/characters.h"
-#include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/squad/residents/resident.h"
 #include "game/worksites/construction/building.h"
@@ -21,7 +19,8 @@ namespace {
 /// The level's houses, dealt out in turn.
 class Houses {
 public:
-    explicit Houses(const Location& location) : location(location), index(location.FindFirstBuildingForSettlement()) {}
+    explicit Houses(const Location& location)
+        : location(location), index(location.FindFirstBuildingForSettlement()) {}
 
     bool HasNext() const { return index >= 0; }
     void Skip() { index = HasNext() ? location.FindNextBuildingForSettlement(index) : index; }
@@ -45,14 +44,9 @@ void SendHome(Character& character, Building& house) {
     if (character.resident) {
         character.resident->wasInhabited = true;
     }
-    if (CharacterLeaderAbility* leader = character.Leader()) {
-        leader->DetachFollower(*character.followerAbility, true);
-    }
-    DeactivateIfPresent(character.followerAbility, character.cleaningRuinsAbility, character.builderAbility, character.woodminerAbility);
+    character.LeaveSquad(true);
+    DeactivateIfPresent(character.builderAbility, character.woodminerAbility);
     character.Settlement(house);
-    character.AddPathfindingAbility();
-    character.pathfindingAbility->SetTarget(house.residentsPath.front()->Position());
-    character.pathfindingAbility->hasReachedDestination = false;
 }
 
 using FindSlot = int (CharacterLeaderAbility::*)() const;
@@ -65,7 +59,8 @@ Routine settleSquad(CharacterLeaderAbility& leader, FindSlot findSlot, Houses& h
 }
 
 Routine settleStragglers(const Location& location, Houses& houses) {
-    for (const Ref<Resident>& resident : location.Object().Collect<Resident>(Search::IncludeInactive)) {
+    for (const Ref<Resident>& resident :
+         location.Object().Collect<Resident>(Search::IncludeInactive)) {
         // One that was never active has no character yet.
         if (houses.HasNext() && resident && resident->character && !resident->wasInhabited) {
             resident->SetInitialAnimation(false);

@@ -134,10 +134,9 @@ void Character::LeaveSquad(bool reformation) {
 
 void Character::Settlement(Building& building) {
     GetWorld().Ensure<components::ResidentSettlement>(entityId) = {building};
-    if (pathfindingAbility) {
-        pathfindingAbility->SetTarget(building.residentsPath.front()->Position());
-        pathfindingAbility->hasReachedDestination = false;
-    }
+    AddPathfindingAbility();
+    pathfindingAbility->SetTarget(building.residentsPath.front()->Position());
+    pathfindingAbility->hasReachedDestination = false;
 }
 
 void Character::AddPathfindingAbility() {

@@ -1,8 +1,10 @@
 #include "game/squad/characters/character_builder_ability.h"
+#include "engine/animation/animator.h"
 
 #include "game/squad/characters/character_components.h"
 #include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/characters.h"
+#include "game/worksites/construction/construction_components.h"
 
 namespace rebloom {
 
@@ -14,6 +16,12 @@ void CharacterBuilderAbility::Init(Character& owner) {
 
 void CharacterBuilderAbility::Deactivate() {
     Unregister<components::CharacterBuilderAbility>();
+    if (Unregister<components::CharacterBuilderAnimation>()) {
+        character->mainAnimator->SetLayerWeight(animationLayer, 0.0f);
+    }
+    if (tool) {
+        tool->SetActive(false);
+    }
 }
 
 void CharacterBuilderAbility::CopyTo(CharacterBuilderAbility& target) const {

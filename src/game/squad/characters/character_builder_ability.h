@@ -34,6 +34,7 @@ public:
     Vec3 nearestPointOnBuildingBorders{0.0f};
 
     void Init(Character& owner);
+    /// Also breaks off the work, and puts the hammer away.
     void Deactivate();
     /// Copies the authored settings of the tool and the animation.
     void CopyTo(CharacterBuilderAbility& target) const;

@@ -1,4 +1,5 @@
 #include "game/squad/characters/character_woodminer_ability.h"
+#include "engine/animation/animator.h"
 
 #include "game/core/game.h"
 #include "game/flow/location/location.h"
@@ -22,6 +23,12 @@ void CharacterWoodminerAbility::Init(Character& owner) {
 
 void CharacterWoodminerAbility::Deactivate() {
     Unregister<components::CharacterWoodminerAbility>();
+    if (Unregister<components::CharacterAttackTreeAnimation>()) {
+        character->mainAnimator->SetLayerWeight(animationLayer, 0.0f);
+    }
+    if (axe) {
+        axe->Object().SetActive(false);
+    }
 }
 
 void CharacterWoodminerAbility::CopyTo(CharacterWoodminerAbility& target) const {

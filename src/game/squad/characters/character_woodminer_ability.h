@@ -28,6 +28,7 @@ public:
     float distanceToNearestTree = 0.0f;  // the gap between the trunk and the body
 
     void Init(Character& owner);
+    /// Also breaks off the work, and puts the axe away.
     void Deactivate();
     /// Copies the authored settings.
     void CopyTo(CharacterWoodminerAbility& target) const;

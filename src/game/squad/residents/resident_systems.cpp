@@ -23,7 +23,8 @@ namespace {
 void CountMembers(World& world, ResidentGroup& group) {
     for (auto [entity, record] : world.Filter<components::Resident>()) {
         Resident& resident = *record.value;
-        if (!resident.character->Leader() && group.Contains(resident.Position())) {
+        const bool isWaiting = !resident.character->Leader() && !resident.wasInhabited;
+        if (isWaiting && group.Contains(resident.Position())) {
             ++group.residentsNearby;
             resident.isInResidentGroup = true;
             resident.residentGroup = group;
