@@ -1,7 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_renderer.h"
-#include "tests/engine/canvas/screen.h"
+#include "tests/support/screen.h"
 
 namespace rebloom {
 namespace {

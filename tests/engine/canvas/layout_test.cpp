@@ -2,7 +2,7 @@
 
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
-#include "tests/engine/canvas/screen.h"
+#include "tests/support/screen.h"
 
 namespace rebloom {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/canvas/canvas_probe.h"
 #include "engine/canvas/clickable.h"
 #include "engine/canvas/scroll_view.h"
-#include "tests/engine/canvas/screen.h"
+#include "tests/support/screen.h"
 
 namespace rebloom {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/canvas/canvas_probe.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/utf8.h"
-#include "tests/engine/canvas/screen.h"
+#include "tests/support/screen.h"
 
 namespace rebloom {
 namespace {

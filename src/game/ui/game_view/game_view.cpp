@@ -15,6 +15,7 @@
 #include "game/ui/game_view/damage_area_indicators.h"
 #include "game/ui/game_view/player_health_bar.h"
 #include "game/ui/game_view/resource_counter.h"
+#include "game/ui/menus/main_menu_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/progress_bar.h"
 #include "game/ui/root/rect_transform_mover.h"
@@ -56,6 +57,7 @@ void GameView::Init(UserInterface& root) {
 
 void GameView::Show() {
     isShown = true;
+    ui->mainMenuView->settingsButton->mover->Show();
     if (OffersShop(GetGame())) {
         shopButton->mover->Show();
     }
@@ -74,6 +76,7 @@ void GameView::Show() {
 
 void GameView::Hide(bool excludeMoneyAndGemsCounters) {
     isShown = false;
+    ui->mainMenuView->settingsButton->mover->Hide();
     exitButton->mover->Hide();
     shopButton->mover->Hide();
     upgradesViewButton->mover->Hide();
