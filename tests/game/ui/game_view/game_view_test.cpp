@@ -125,7 +125,7 @@ TEST(GameView, IsWholeOnEveryScreenInBothLanguages) {
     Playground play;
     GameView& view = *play->ui->gameView;
     view.DevAddResources(999'999);
-    for (const Vec2 screen : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960), Vec2(1920, 1080)}) {
+    for (const Vec2& screen : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960), Vec2(1920, 1080)}) {
         for (const char* language : {"eng", "rus"}) {
             play.GetInput().Resize(screen);
             play->localization->SetLocalization(language);

@@ -2,6 +2,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/content/content.h"
+#include "engine/ecs/world.h"
 #include "game/ui/audio/audio_source_pool.h"
 #include "game/ui/audio/game_audio.h"
 #include "game/ui/game_view/game_view.h"
