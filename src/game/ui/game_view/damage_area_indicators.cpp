@@ -33,6 +33,7 @@ void UIDamageAreaIndicators::DisableAllIndicator() {
 void UIDamageAreaIndicators::Update() {
     const Character* player = uiView ? uiView->GetGame().characters->loadedPlayer.Get() : nullptr;
     if (!player || !player->receiveAreaDamage) {
+        DisableAllIndicator();
         return;
     }
     for (const auto& indicator : indicators) {

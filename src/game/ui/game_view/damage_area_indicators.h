@@ -18,7 +18,7 @@ public:
 class UIDamageAreaIndicators : public Component {
 public:
     void Init(IUIView& view);
-    /// Both hold only while no player is loaded.
+    /// Both hold only until its next update.
     void EnableIndicator(int damageTypeId);
     void DisableAllIndicator();
 

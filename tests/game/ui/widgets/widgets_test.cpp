@@ -110,7 +110,7 @@ TEST(UIPinnableGroup, SeatsMembersInTheOrderTheyArePinned) {
         {"name": "a", "components": {"RectTransform": {}, "UIPinnable": {"group": "..", "defaultIndex": 0}}},
         {"name": "b", "components": {"RectTransform": {}, "UIPinnable": {"group": "..", "defaultIndex": 1}}},
         {"name": "c", "components": {"RectTransform": {}, "UIPinnable": {"group": "..", "defaultIndex": 2, "pinnedByDefault": true}}},
-        {"name": "d", "components": {"RectTransform": {}, "UIPinnable": {"group": "..", "defaultIndex": 3, "pinInsert": true}}}]})");
+        {"name": "d", "components": {"RectTransform": {}, "UIPinnable": {"group": "..", "defaultIndex": 3, "pinInsert": true, "pinInsertIndex": 1}}}]})");
     UIPinnableGroup& group = screen.Get<UIPinnableGroup>("Group");
     const auto order = [&] {
         std::string names;
@@ -125,7 +125,7 @@ TEST(UIPinnableGroup, SeatsMembersInTheOrderTheyArePinned) {
     for (const char* name : {"d", "b", "a"}) {
         screen.Get<UIPinnable>(name).Pin();
     }
-    EXPECT_EQ(order(), "dcba");
+    EXPECT_EQ(order(), "cdba");
     EXPECT_FALSE(screen.Get<UIPinnable>("a").isPinned) << "no seat was left";
 
     group.ResetGroup();
