@@ -37,6 +37,39 @@ void Stamp(GlyphBitmap& bitmap, const FT_BitmapGlyphRec& glyph, int drop) {
     }
 }
 
+/// Covers what the outside cannot reach. The eye of an outlined "o" would else be a speck.
+void FillHoles(GlyphBitmap& bitmap) {
+    constexpr uint8_t solid = 255;
+    std::vector<uint8_t> filled(bitmap.coverage.size(), solid);
+    std::vector<std::pair<int, int>> open;
+    const auto reach = [&](int x, int y) {
+        const int index = y * bitmap.width + x;
+        const bool isInside = x >= 0 && x < bitmap.width && y >= 0 && y < bitmap.height;
+        if (isInside && filled[index] != bitmap.coverage[index]) {
+            filled[index] = bitmap.coverage[index];
+            open.emplace_back(x, y);
+        }
+    };
+
+    for (int x = 0; x < bitmap.width; ++x) {
+        reach(x, 0);
+        reach(x, bitmap.height - 1);
+    }
+    for (int y = 0; y < bitmap.height; ++y) {
+        reach(0, y);
+        reach(bitmap.width - 1, y);
+    }
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        reach(x - 1, y);
+        reach(x + 1, y);
+        reach(x, y - 1);
+        reach(x, y + 1);
+    }
+    bitmap.coverage = std::move(filled);
+}
+
 using RenderedGlyph = std::unique_ptr<FT_BitmapGlyphRec, void (*)(FT_BitmapGlyph)>;
 
 /// Renders the loaded glyph's inside, or with a stroker the band along its edge. Empty on failure.
@@ -109,8 +142,9 @@ GlyphBitmap Font::Rasterize(char32_t character, int pixelsPerEm, GlyphLayer laye
     bitmap.coverage.resize(bitmap.width * bitmap.height);
     Stamp(bitmap, *inside, 0);
     Stamp(bitmap, *edge, 0);
-    if (lip > 0) {
+    if (isOutline) {
         Stamp(bitmap, *edge, lip);
+        FillHoles(bitmap);
     }
     return bitmap;
 }

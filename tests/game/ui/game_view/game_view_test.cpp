@@ -87,7 +87,8 @@ TEST(GameView, TheLevelBarShowsExperienceAndStopsAtFull) {
 }
 
 TEST(GameView, ShowsTheHarmOfTheGroundAndAnEmptyBarWithoutAPlayer) {
-    Playground play(R"({"template": "levels/flat", "children": [{"template": "worksites/areas/frost"}]})");
+    Playground play(R"({"template": "levels/flat", "children": [
+        {"template": "worksites/areas/frost", "components": {"TextureAreaDamage": {"damage": 3}}}]})");
     const GameView& view = *play->ui->gameView;
     const UIPlayerHealthBar& bar = *view.playerHealthBar;
     ASSERT_TRUE(play.RunUntil([&] { return play.GetPlayer().health->currentHealth == 97; }));
