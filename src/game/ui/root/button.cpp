@@ -62,6 +62,11 @@ void Button::StartOnClickAnimation() {
     }
 }
 
+void Button::SetGreyedOut(bool isGrey, float greyAlpha) {
+    GetComponent<GreyOut>()->effectFactor = isGrey ? 1.0f : 0.0f;
+    canvasGroup->alpha = isGrey ? greyAlpha : 1.0f;
+}
+
 Game* Button::game() const {
     return uiView && uiView->ui ? uiView->ui->game.Get() : nullptr;
 }

@@ -43,6 +43,8 @@ public:
     /// For a button without the default sound: answers with the click or the error sound.
     void OnClick(bool success);
     void StartOnClickAnimation();
+    /// The look of a button that would refuse; it still takes taps. Needs a `GreyOut` beside it.
+    void SetGreyedOut(bool isGrey, float greyAlpha = 1.0f);
 
 private:
     Game* game() const;

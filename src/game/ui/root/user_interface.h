@@ -8,6 +8,7 @@ class BuildingProgressBarsView;
 class CameraSpaceView;
 class CityCompletedView;
 class ComicsView;
+class ExchangerViews;
 class Game;
 class GameView;
 class Joystick;
@@ -18,10 +19,13 @@ class NoInternetView;
 class NoSkipitsView;
 class PlayerDeathView;
 class RateUsView;
+class ResidentGroupView;
 class RuinsProgressBarsView;
 class SettingsView;
+class ShopView;
 class TreeHealthBarsView;
 class TutorialView;
+class UpgradesView;
 class WinView;
 
 /// The root of the interface, which holds every view.
@@ -34,6 +38,10 @@ public:
     Ref<MainMenuView> mainMenuView;
     Ref<WinView> winView;
     Ref<CityCompletedView> cityCompletedView;
+    Ref<ExchangerViews> exchangerViews;
+    Ref<UpgradesView> upgradesView;
+    Ref<ResidentGroupView> residentGroupView;
+    Ref<ShopView> shopView;
     Ref<SettingsView> settingsView;
     Ref<ComicsView> comicsView;
     Ref<RateUsView> rateUsView;
