@@ -22,8 +22,10 @@ constexpr float outlineGrowth = 0.115f;
 constexpr float outlineLip = 0.07f;
 constexpr float letterSpacing = 0.015f;
 
+enum class Ink { Add = 1, Erase = -1 };
+
 /// Draws a rendered glyph into `bitmap`, `drop` rows lower than it stands.
-void Stamp(GlyphBitmap& bitmap, const FT_BitmapGlyphRec& glyph, int drop) {
+void Stamp(GlyphBitmap& bitmap, const FT_BitmapGlyphRec& glyph, Ink ink, int drop = 0) {
     const int left = glyph.left - bitmap.left;
     const int top = bitmap.top - glyph.top + drop;
     const int right = std::min<int>(left + glyph.bitmap.width, bitmap.width);
@@ -32,7 +34,7 @@ void Stamp(GlyphBitmap& bitmap, const FT_BitmapGlyphRec& glyph, int drop) {
         const uint8_t* row = glyph.bitmap.buffer + (y - top) * glyph.bitmap.pitch;
         for (int x = std::max(left, 0); x < right; ++x) {
             uint8_t& pixel = bitmap.coverage[y * bitmap.width + x];
-            pixel = std::min(255, pixel + row[x - left]);
+            pixel = std::clamp(pixel + static_cast<int>(ink) * row[x - left], 0, 255);
         }
     }
 }
@@ -140,11 +142,12 @@ GlyphBitmap Font::Rasterize(char32_t character, int pixelsPerEm, GlyphLayer laye
     bitmap.left = edge->left;
     bitmap.top = edge->top;
     bitmap.coverage.resize(bitmap.width * bitmap.height);
-    Stamp(bitmap, *inside, 0);
-    Stamp(bitmap, *edge, 0);
+    Stamp(bitmap, *inside, Ink::Add);
+    Stamp(bitmap, *edge, Ink::Add);
     if (isOutline) {
-        Stamp(bitmap, *edge, lip);
+        Stamp(bitmap, *edge, Ink::Add, lip);
         FillHoles(bitmap);
+        Stamp(bitmap, *inside, Ink::Erase);  // or it would show through a fading face
     }
     return bitmap;
 }

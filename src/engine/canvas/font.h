@@ -17,7 +17,7 @@ struct GlyphBitmap {
 
 enum class GlyphLayer {
     Face,
-    /// The thicker shape that stands behind the face, with a lip below it.
+    /// The band around the face, with a lip below it.
     Outline,
 };
 
