@@ -7,6 +7,7 @@
 #include "game/squad/residents/resident.h"
 #include "game/ui/camera/game_camera.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/worksites/scenery/override_colors.h"
 
 namespace rebloom {
 
@@ -17,6 +18,9 @@ void ResidentHelpCloud::Init(Resident& owner) {
     GetGame().localization->onLocalizationChanged.Add(this, &ResidentHelpCloud::Translate);
     Translate();
     text->SetText("");
+    if (OverrideColors* colors = GetComponent<OverrideColors>()) {
+        colors->Init(GetGame());
+    }
 }
 
 Game& ResidentHelpCloud::GetGame() const {
