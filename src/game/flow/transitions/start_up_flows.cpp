@@ -19,6 +19,7 @@
 #include "game/ui/camera/camera_controller.h"
 #include "game/ui/camera/game_camera.h"
 #include "game/ui/menus/comics_view.h"
+#include "game/ui/menus/loading_screen.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
@@ -27,9 +28,9 @@ namespace rebloom {
 namespace {
 
 void RestartTheme(SmoothAudioSource& theme) {
- theme.disableFading = true;
- theme.Play();
- theme.audioSource->volume = 1.0f;
+    theme.disableFading = true;
+    theme.Play();
+    theme.audioSource->volume = 1.0f;
 }
 
 }  // namespace
@@ -66,6 +67,7 @@ Routine GameTransitions::showComic(bool& wasSkipped) {
     comics.ResetSkip();
     co_await Frames(1);
     co_await fadeToBlack(fade, 0.0f);
+    game->ui->loadingScreen->fadeInOutImage->Object().SetActive(false);  // the launch's own black
     co_await reportFirstLaunch("02_A_before_comic_instantiate");
     co_await Frames(1);
     Comic& comic = GetScene().Instantiate(comics.initialComicPrefab, view.comicContainer.Get());

@@ -1,0 +1,86 @@
+#include "engine/canvas/text.h"
+#include "engine/render/camera.h"
+#include "game/flow/city/cities.h"
+#include "game/flow/city/city.h"
+#include "game/flow/city/city_region.h"
+#include "game/squad/characters/character.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/menus/main_menu_view.h"
+#include "tests/game/flow/flow_support.h"
+
+namespace rebloom {
+namespace {
+
+/// Each region in a word: "locked", "ruined" or "restored", with "+fog".
+std::string Describe(const City& city) {
+    std::string words;
+    for (const Ref<CityRegion>& region : city.cityRegions) {
+        const auto shows = [&](const char* name) {
+            return region->Object().Find(name)->IsActive();
+        };
+        words += fmt::format("{}{}{}{} ", region->isLocked ? "locked" : "",
+                             shows("Ruined") ? "ruined" : "", shows("Restored") ? "restored" : "",
+                             shows("Fog") ? "+fog" : "");
+    }
+    return words;
+}
+
+void TapRegion(Playground& play, std::string_view name) {
+    play.TapAt(Vec2(Camera::Main(play.GetScene())->WorldToScreenPoint(play.Find(name))));
+}
+
+TEST(CityMap, RegionsOpenAlongTheChainAndTheFogMarksTheFirstUnfinished) {
+    const std::pair<int, const char*> cases[] = {{0, "ruined+fog ruined locked "},
+                                                 {1, "restored ruined+fog locked "},
+                                                 {2, "restored restored ruined "}};
+    for (const auto& [completed, expected] : cases) {
+        const auto complete = [count = completed](Preferences& store) {
+            for (int id = 1; id <= count; ++id) {
+                store.SetString(fmt::format("level_{}", id), completedRecord);
+            }
+        };
+        Playground play("hamlet", {.laterLevels = {"hamlet", "hamlet"}, .store = complete});
+        GoToMap(play);
+        EXPECT_EQ(Describe(*play->cities->loadedCity), expected);
+    }
+}
+
+TEST(CityMap, ATapPicksAnOpenRegionAndPlayEntersIt) {
+    Playground play("hamlet", {.laterLevels = {"hamlet", "hamlet"}});
+    GoToMap(play);
+    const City& city = *play->cities->loadedCity;
+    play.Run(1s);
+
+    TapRegion(play, "Region3");
+    EXPECT_EQ(city.SelectedRegion()->level->id, 1);
+    TapRegion(play, "Region2");
+    play.Run(5s);
+    EXPECT_LT(FlatDistance(city.createdCharacter->Position(), play.Find("Region2")), 1.0f);
+    play->localization->SetLocalization("rus");
+    EXPECT_EQ(play->ui->mainMenuView->regionNumberText->GetText(),
+              play->localization->GetText("26", 2));
+
+    play.Tap(play->ui->mainMenuView->playButton->Object());
+    FinishSwitch(play);
+    EXPECT_EQ(CurrentLevelId(play), 2);
+}
+
+TEST(CityMap, SurvivesACircleOfCompleteRegionsAndHavingNoneSelected) {
+    Playground play("hamlet", {.laterLevels = {"hamlet"}});
+    GoToMap(play);
+    City& city = *play->cities->loadedCity;
+    city.cityRegions[1]->nearestRegions = {city.cityRegions[0]};
+    for (const Ref<CityRegion>& region : city.cityRegions) {
+        region->progress = 1.0f;
+        region->SetSelected(false);
+    }
+    city.UpdateFogs();
+    EXPECT_THAT(Describe(city), testing::Not(testing::HasSubstr("fog")));
+
+    play->localization->SetLocalization("rus");
+    play.Tap(play->ui->mainMenuView->playButton->Object());
+    EXPECT_FALSE(play->gameTransitions->IsSwitching());
+}
+
+}  // namespace
+}  // namespace rebloom

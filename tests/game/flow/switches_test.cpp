@@ -1,0 +1,169 @@
+#include "engine/ecs/world.h"
+#include "engine/render/material.h"
+#include "game/core/wallet/collectable_resource.h"
+#include "game/flow/city/cities.h"
+#include "game/flow/location/locations.h"
+#include "game/flow/win/game_player_death.h"
+#include "game/squad/health/character_death.h"
+#include "game/squad/residents/resident_components.h"
+#include "game/ui/menus/main_menu_view.h"
+#include "game/ui/menus/player_death_view.h"
+#include "game/ui/menus/win_view.h"
+#include "game/worksites/construction/building.h"
+#include "game/worksites/ruins/ruins.h"
+#include "tests/game/flow/flow_support.h"
+#include "tests/game/squad/squad_support.h"
+
+namespace rebloom {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+void FinishEveryBuilding(Playground& play) {
+    for (const Ref<Ruins>& ruins : play.GetLocation().ruins) {
+        ruins->SetSaveData(ruins->GetSaveDataAsCompleted());
+    }
+}
+
+void WinAndGoOn(Playground& play) {
+    FinishSwitch(play);
+    FinishEveryBuilding(play);
+    ASSERT_TRUE(play->win->Check());
+    FinishSwitch(play);
+    play.Tap(play->ui->winView->exitButton->Object());
+    FinishSwitch(play);
+}
+
+TEST(Switches, ATripToTheMapKeepsTheLevelAndDoubleTapsCountOnce) {
+    Playground play("hamlet");
+    FinishSwitch(play);
+    play.Resource("wood").Add(7);
+    for (const Ref<Button>& button :
+         {play->ui->gameView->exitButton, play->ui->mainMenuView->playButton}) {
+        play.Run(1s);
+        play.Tap(button->Object());
+        button->button->onClick.Invoke();
+        FinishSwitch(play);
+        EXPECT_NE(play->cities->loadedCity != nullptr, play->locations->loadedLocation != nullptr);
+    }
+    EXPECT_THAT(play.Events("finish_level"), ElementsAre(HasSubstr("Quit")));
+    EXPECT_THAT(play.Events("start_level"), SizeIs(2));
+    EXPECT_EQ(play.Resource("wood").Value(), 7);
+}
+
+TEST(Switches, AWinLeadsToTheNextRegionAndTheLastOneToTheNextCity) {
+    Playground play("hamlet", {.laterLevels = {"fogged_yard"}});
+    play.Resource("wood").Add(7);
+    play.Run(5s);
+    ASSERT_TRUE(play.Store().HasKey("resources_1"));
+
+    WinAndGoOn(play);
+    EXPECT_EQ(CurrentLevelId(play), 2);
+    EXPECT_THAT(play.Store().GetString("level_1"), HasSubstr(R"("isCompleted":true)"));
+    EXPECT_FALSE(play.Store().HasKey("resources_1"));
+    EXPECT_EQ(play.Resource("wood").Value(), 0);
+
+    WinAndGoOn(play);
+    EXPECT_EQ(CurrentLevelId(play), 1);
+    EXPECT_EQ(play.Store().GetInt("city"), 1);
+    EXPECT_EQ(play.GetLocation().CalculateProgress(), 0.0f);
+    EXPECT_THAT(play.Events("finish_level"), ElementsAre(HasSubstr("Win"), HasSubstr("Win")));
+}
+
+TEST(Switches, TheWinDealsEverybodyOutToTheHousesInTurn) {
+    Playground play("hamlet");
+    FinishSwitch(play);
+    const Character& first = RecruitWorker(play, {1, 0, 0});
+    const Character& second = RecruitWorker(play, {2, 0, 0});
+    FinishEveryBuilding(play);
+    ASSERT_TRUE(play->win->Check());
+    EXPECT_FALSE(play->win->Check());
+    play.RunFrames(10);
+
+    const auto homeOf = [&](const Character& settler) {
+        return play.GetWorld()
+            .Get<components::ResidentSettlement>(settler.entityId)
+            .building->GetRuins()
+            .id;
+    };
+    EXPECT_NE(homeOf(first), homeOf(second));
+    EXPECT_EQ(play.GetWorld().Filter<components::ResidentSettlement>().Count(), 4);
+    EXPECT_EQ(SquadOf(play).joinedCharactersCount, 0);
+}
+
+TEST(Switches, WithNoHouseToSettleInTheWinGoesOn) {
+    Playground play;
+    FinishSwitch(play);
+    RecruitWorker(play, {1, 0, 0});
+    ASSERT_TRUE(play->win->Check());
+    FinishSwitch(play);
+    play.Tap(play->ui->winView->exitButton->Object());
+}
+
+TEST(Switches, ALevelFinishedWhileThePlayerLayDeadIsWonOnGettingUp) {
+    Playground play("hamlet");
+    FinishSwitch(play);
+    play.Steer(east, 1s);
+    play.GetPlayer().death->Kill();
+    FinishEveryBuilding(play);
+    EXPECT_FALSE(play->win->Check());
+
+    play.Tap(play->ui->playerDeathView->tapToContinueButton->Object());
+    EXPECT_LT(FlatDistance(play.Player(), play.Find("Spawn")), 0.5f);
+    EXPECT_THAT(play.Events("finish_level"), ElementsAre(HasSubstr("Win")));
+}
+
+TEST(Switches, NeitherAWinNorADeathOutlastsLeaving) {
+    Playground play("hamlet", {.laterLevels = {"hamlet"}});
+    FinishSwitch(play);
+    play->gameTransitions->ToMainMenuTransition();
+    FinishEveryBuilding(play);
+    EXPECT_FALSE(play->win->Check());
+    play.GetPlayer().death->Kill();
+    FinishSwitch(play);
+    EXPECT_FALSE(play->playerDeath->isPlayerDead);
+    EXPECT_FALSE(play->ui->playerDeathView->isShown);
+
+    play.Tap(play->ui->mainMenuView->playButton->Object());
+    FinishSwitch(play);
+    EXPECT_THAT(play.Events("finish_level"), ElementsAre(HasSubstr("Quit"), HasSubstr("Win")));
+}
+
+TEST(Switches, LeavingTheLastFinishedRegionMovesTheMapOn) {
+    Playground play("hamlet");
+    FinishSwitch(play);
+    play->gameTransitions->ToMainMenuTransition();
+    FinishEveryBuilding(play);
+    FinishSwitch(play);
+    EXPECT_EQ(play.Store().GetInt("city"), 1);
+    EXPECT_FALSE(play.Store().HasKey("level_1"));
+    play.Tap(play->ui->mainMenuView->playButton->Object());
+}
+
+TEST(Switches, TheDevelopersJumpToTheSameLevelStartsItAfresh) {
+    Playground play("hamlet");
+    FinishSwitch(play);
+    play.Resource("wood").Add(7);
+    play->gameTransitions->DevFromGameToLevel(*play->levels->current);
+    FinishSwitch(play);
+    EXPECT_EQ(play.Resource("wood").Value(), 0);
+    EXPECT_THAT(play.Events("finish_level"), ElementsAre(HasSubstr("dev")));
+}
+
+TEST(Win, ColoursDriftToTheLevelsProgressWithoutOvershooting) {
+    Playground play("hamlet");
+    const Win::MaterialParameters& ground = play->win->materials.front();
+    const Color ash = *ground.material->color;
+    Ruins& ruins = *play.GetLocation().ruins.front();
+    ruins.SetSaveData(ruins.GetSaveDataAsCompleted());
+
+    ASSERT_TRUE(play.RunUntil([&] { return ground.material->color != ash; }, 1s));
+    EXPECT_LT(ground.currentColorLocation, 0.1f);
+    play.Run(5s);
+    EXPECT_EQ(ground.material->color, ground.mainColor(ground.colorCurve(0.5f)));
+}
+
+}  // namespace
+}  // namespace rebloom
