@@ -4,9 +4,12 @@
 #include "engine/base/files.h"
 #include "engine/content/content.h"
 #include "engine/store/preferences.h"
+#include "game/core/ecs/ecs_controller.h"
 #include "game/core/game.h"
 #include "game/core/levels.h"
 #include "game/core/running_game.h"
+#include "game/core/saves/auto_save.h"
+#include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
 #include "game/flow/win/win.h"
 #include "game/squad/characters/character.h"
@@ -15,6 +18,7 @@
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/squad/walker/joystick.h"
 #include "game/ui/root/user_interface.h"
+#include "game/worksites/trees/tree.h"
 
 namespace rebloom {
 namespace {
@@ -83,6 +87,31 @@ void NearestTree(benchmark::State& state) {
     }
 }
 
+/// A whole frame in which a squad chops at trees that will not fall, in such a forest.
+void ChoppingFrame(benchmark::State& state) {
+    Trial trial(SquareOf("worksites/trees/dead_oak", state.range(), 2.5f) + "," +
+                SquareOf("squad/worker", 8, 0.7f));
+    Game& game = trial.running.GetGame();
+    Engine& engine = trial.running.GetEngine();
+    game.locations->LoadLocation();
+    game.characters->LoadPlayer();
+    for (const Ref<Tree>& tree : game.locations->loadedLocation->trees) {
+        tree->maxHealth = tree->currentHealth = 1'000'000;
+    }
+    game.autoSave->SetEnabled(false);
+    for (int settling = 0; settling < 500; ++settling) {
+        engine.RunFrame();
+    }
+    if (!game.ecs->IsSomebodyAttackingTrees()) {
+        state.SkipWithError("nobody chops");
+    }
+
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        engine.RunFrame();
+    }
+}
+
 /// One whole frame, while the player leads 30 workers in a circle among so many trees. Only the
 /// outline allocates, when it moves on to another tree.
 void SquadWalk(benchmark::State& state) {
@@ -115,6 +144,7 @@ void SquadWalk(benchmark::State& state) {
 BENCHMARK(SquadWalk)->Name("Squad/Walk")->Arg(0)->Arg(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Load)->Name("Level/Load")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NearestTree)->Name("Trees/Nearest")->Arg(600)->Arg(2400);
+BENCHMARK(ChoppingFrame)->Name("Trees/ChoppingFrame")->Arg(600)->Arg(2400);
 
 }  // namespace
 }  // namespace rebloom

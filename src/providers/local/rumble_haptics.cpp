@@ -38,7 +38,12 @@ std::span<const Pulse> PulsesOf(HapticPreset preset) {
 
 void RumbleHaptics::Play(HapticPreset preset) {
     pattern.Stop();
-    pattern = StartRoutine(play(PulsesOf(preset)));
+    const std::span<const Pulse> pulses = PulsesOf(preset);
+    if (pulses.size() == 1) {  // these come with every blow, and a routine would allocate
+        GetScene().Get<Device>().rumble(pulses[0].strength, pulses[0].seconds);
+    } else {
+        pattern = StartRoutine(play(pulses));
+    }
 }
 
 Routine RumbleHaptics::play(std::span<const Pulse> pulses) {

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "game/ui/widgets/transform_mover.h"
+#include "game/worksites/construction/building_part.h"
 #include "game/worksites/construction/building_progress_bar.h"
 #include "game/worksites/construction/building_resources_counter.h"
 #include "game/worksites/construction/construction_components.h"

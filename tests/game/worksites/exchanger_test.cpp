@@ -64,6 +64,7 @@ TEST_F(Sawmill, GivesALatePayoutARoundOfItsOwn) {
 }
 
 TEST_F(Sawmill, CreditsAQueuedPayoutBeforeTheLevelIsLeft) {
+    ASSERT_TRUE(play.RunUntil([&] { return !play->gameTransitions->IsSwitching(); }));
     Trade(5);
     play->gameTransitions->ToMainMenuTransition();
     ASSERT_TRUE(play.RunUntil([&] { return !play->locations->loadedLocation; }));

@@ -8,6 +8,7 @@
 #include "game/ui/effects/effects.h"
 #include "game/ui/widgets/replace_materials.h"
 #include "game/ui/widgets/transform_mover.h"
+#include "game/worksites/construction/building_part.h"
 #include "game/worksites/construction/construction_components.h"
 #include "game/worksites/exchanger/building_exchanger.h"
 #include "game/worksites/headquarters/building_headquarter.h"
@@ -17,7 +18,6 @@
 namespace rebloom {
 
 REGISTER_COMPONENT(Building);
-REGISTER_COMPONENT(BuildingPart);
 REGISTER_COMPONENT(BuildingCollider);
 
 namespace {
@@ -37,7 +37,7 @@ void Building::Init(BuildingCell& plot) {
     ReplaceMaterials();
 
     entityId = GetWorld().Create(components::Building{this}, components::SceneObject{Object()});
-    scaffoldEntityId = GetWorld().Create(components::SceneObject{plot.scaffold->Object()});
+    scaffoldEntityId = GetWorld().Create(components::SceneObject{plot.scaffoldSill});
     if (buildingExchanger) {
         buildingExchanger->Init(*this);
     }
@@ -100,7 +100,12 @@ void Building::UpdateVisual() {
     const int64_t count = std::ssize(parts);
     const int64_t invested = investedResources.GetSum();
     for (int64_t i = 0; i < count; ++i) {
-        parts[i]->Object().SetActive(i == 0 || invested * count >= (i + 1) * PriceSum());
+        const bool isPaid = i == 0 || invested * count >= (i + 1) * PriceSum();
+        if (isPaid && isConstructingRightNow) {
+            parts[i]->DropIn();
+        } else {
+            parts[i]->Object().SetActive(isPaid);
+        }
     }
 }
 

@@ -10,12 +10,10 @@ namespace rebloom {
 class BuildingCell;
 class BuildingExchanger;
 class BuildingHeadquarter;
+class BuildingPart;
 class Game;
 class Ruins;
 class World;
-
-/// Marks an object that shows once enough of its building is paid. They come in hierarchy order.
-class BuildingPart : public Component {};
 
 /// Marks an object that makes its building solid.
 class BuildingCollider : public Component {};

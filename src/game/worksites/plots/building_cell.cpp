@@ -74,8 +74,9 @@ Vec3 BuildingCell::GetClosestPointOnBorders(Vec3 position) const {
 }
 
 void BuildingCell::Check(Problems& problems) const {
-    problems.Require(appearingAnimation && leaveArea && scaffold, "scaffold",
-                     "a plot needs an appearing animation, a leave area and a scaffold");
+    problems.Require(
+        appearingAnimation && leaveArea && scaffold && scaffoldSill, "scaffold",
+        "a plot needs an appearing animation, a leave area and a scaffold with its sill");
 }
 
 }  // namespace rebloom

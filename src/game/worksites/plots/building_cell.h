@@ -27,10 +27,12 @@ public:
     Ref<BuildingCellAppearingAnimation> appearingAnimation;
     Ref<BuildingCellLeaveArea> leaveArea;
     Ref<TransformMover> scaffold;
+    /// Outlined for the scaffold, whose poles would scribble over the building.
+    Ref<SceneObject> scaffoldSill;
     std::vector<Ref<Collider>> colliders;
     std::vector<Ref<Transform>> borderPoints;
 
-    FIELDS(appearingAnimation, leaveArea, scaffold, colliders, borderPoints)
+    FIELDS(appearingAnimation, leaveArea, scaffold, scaffoldSill, colliders, borderPoints)
 
     Ref<Ruins> ruins;
     std::vector<Ref<BuildingCellModel>> buildingCellModels;

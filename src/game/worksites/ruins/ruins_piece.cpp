@@ -40,6 +40,7 @@ bool RuinsPiece::IsTarget() const {
 
 void RuinsPiece::ClearImmediate() {
     excludeFromDetection = isTaken = isCleared = true;
+    StopRuinsInitialEffect();
     Object().SetActive(false);
 }
 
@@ -73,7 +74,7 @@ bool RuinsPieceFallingAbility::RestsOn(const RuinsPiece& other) const {
     // Two stacked pieces at one height would each wait for the other for ever.
     const float height = other.Position().y;
     const bool isBelow = other.GetComponent<RuinsPieceFallingAbility>() ? height < startPosition.y
-                                                                       : height <= startPosition.y;
+                                                                        : height <= startPosition.y;
     const float reach = ruinsPiece->detectionRadius + other.detectionRadius;
     return isBelow && FlatDistance(startPosition, other.Position()) < reach;
 }

@@ -41,6 +41,9 @@ void Tree::Init(Location& owner) {
     woodRewardOnDestroy = ScaleUp(woodRewardOnDestroy, level.WoodRewardOnDestroyMultiplier());
 
     entityId = GetWorld().Create(components::Tree{this}, components::SceneObject{Object()});
+    if (requiredExperienceLevel) {
+        GetWorld().Add<components::TreeFollowsExperience>(entityId);
+    }
     if (owner.quadrants && owner.quadrants->treesQuadrant) {
         owner.quadrants->treesQuadrant->AddEntity(entityId, startPosition);
     }

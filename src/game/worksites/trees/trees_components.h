@@ -14,6 +14,9 @@ struct Tree {
     Ref<rebloom::Tree> value;
 };
 
+/// The tree names an experience level from which it regrows at once.
+struct TreeFollowsExperience {};
+
 /// Somebody has claimed the tree in this frame.
 struct TreeIsClaimed {};
 
