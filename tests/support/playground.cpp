@@ -8,6 +8,7 @@
 #include "engine/window/input.h"
 #include "game/core/wallet/collectable_resource.h"
 #include "game/flow/location/locations.h"
+#include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
@@ -64,6 +65,9 @@ void Playground::Start() {
     RunFrames();
     if (options.waitsForLevel && !RunUntil([&] { return GetGame().win->allow; }, 120s)) {
         Panic("no level became playable");
+    }
+    while (GetGame().win->allow && GetGame().gameTransitions->IsSwitching()) {
+        RunFrames();
     }
 }
 

@@ -18,7 +18,6 @@ inline void FinishSwitch(Playground& play) {
 }
 
 inline void GoToMap(Playground& play) {
-    FinishSwitch(play);
     play.Tap(play->ui->gameView->exitButton->Object());
     FinishSwitch(play);
 }

@@ -35,7 +35,7 @@ std::vector<std::string> Steps(Playground& play) {
 TEST(FirstLaunch, ASkippedComicLeadsIntoTheFirstLevel) {
     Playground play("hamlet", FirstLaunch());
     play.Run(2s);
-    play.Tap("Skip");
+    play.Tap("ComicsView//Skip");
     EXPECT_THAT(
         Steps(play),
         ElementsAre("01_A_start_initial_transition", "intro_start", "02_A_before_comic_instantiate",

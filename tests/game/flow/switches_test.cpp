@@ -28,7 +28,6 @@ void FinishEveryBuilding(Playground& play) {
 }
 
 void WinAndGoOn(Playground& play) {
-    FinishSwitch(play);
     FinishEveryBuilding(play);
     ASSERT_TRUE(play->win->Check());
     FinishSwitch(play);
@@ -38,7 +37,6 @@ void WinAndGoOn(Playground& play) {
 
 TEST(Switches, ATripToTheMapKeepsTheLevelAndDoubleTapsCountOnce) {
     Playground play("hamlet");
-    FinishSwitch(play);
     play.Resource("wood").Add(7);
     for (const Ref<Button>& button :
          {play->ui->gameView->exitButton, play->ui->mainMenuView->playButton}) {
@@ -74,7 +72,6 @@ TEST(Switches, AWinLeadsToTheNextRegionAndTheLastOneToTheNextCity) {
 
 TEST(Switches, TheWinDealsEverybodyOutToTheHousesInTurn) {
     Playground play("hamlet");
-    FinishSwitch(play);
     const Character& first = RecruitWorker(play, {1, 0, 0});
     const Character& second = RecruitWorker(play, {2, 0, 0});
     FinishEveryBuilding(play);
@@ -95,7 +92,6 @@ TEST(Switches, TheWinDealsEverybodyOutToTheHousesInTurn) {
 
 TEST(Switches, WithNoHouseToSettleInTheWinGoesOn) {
     Playground play;
-    FinishSwitch(play);
     RecruitWorker(play, {1, 0, 0});
     ASSERT_TRUE(play->win->Check());
     FinishSwitch(play);
@@ -104,7 +100,6 @@ TEST(Switches, WithNoHouseToSettleInTheWinGoesOn) {
 
 TEST(Switches, ALevelFinishedWhileThePlayerLayDeadIsWonOnGettingUp) {
     Playground play("hamlet");
-    FinishSwitch(play);
     play.Steer(east, 1s);
     play.GetPlayer().death->Kill();
     FinishEveryBuilding(play);
@@ -117,7 +112,6 @@ TEST(Switches, ALevelFinishedWhileThePlayerLayDeadIsWonOnGettingUp) {
 
 TEST(Switches, NeitherAWinNorADeathOutlastsLeaving) {
     Playground play("hamlet", {.laterLevels = {"hamlet"}});
-    FinishSwitch(play);
     play->gameTransitions->ToMainMenuTransition();
     FinishEveryBuilding(play);
     EXPECT_FALSE(play->win->Check());
@@ -133,7 +127,6 @@ TEST(Switches, NeitherAWinNorADeathOutlastsLeaving) {
 
 TEST(Switches, LeavingTheLastFinishedRegionMovesTheMapOn) {
     Playground play("hamlet");
-    FinishSwitch(play);
     play->gameTransitions->ToMainMenuTransition();
     FinishEveryBuilding(play);
     FinishSwitch(play);
@@ -144,7 +137,6 @@ TEST(Switches, LeavingTheLastFinishedRegionMovesTheMapOn) {
 
 TEST(Switches, TheDevelopersJumpToTheSameLevelStartsItAfresh) {
     Playground play("hamlet");
-    FinishSwitch(play);
     play.Resource("wood").Add(7);
     play->gameTransitions->DevFromGameToLevel(*play->levels->current);
     FinishSwitch(play);
