@@ -2,12 +2,11 @@
 
 #include <variant>
 
+#include "app/exit_code.h"
 #include "engine/base/math.h"
 #include "engine/engine.h"
 
 namespace rebloom {
-
-enum ExitCode { exitDone = 0, exitFailed = 1, exitBadInput = 2 };
 
 struct Options {
     EngineOptions engine;

@@ -1,0 +1,195 @@
+#include "tools/playtest/drivers/bot.h"
+
+#include "game/core/game.h"
+#include "game/core/wallet/collectable_resources.h"
+#include "game/core/work_pause.h"
+#include "game/flow/location/locations.h"
+#include "game/squad/characters/character.h"
+#include "game/squad/characters/characters.h"
+#include "game/squad/health/character_health.h"
+#include "game/worksites/trees/tree.h"
+#include "tools/playtest/drivers/screens.h"
+
+namespace rebloom {
+namespace {
+
+// Seconds.
+constexpr double readingTime = 1.2;
+constexpr double tappingTime = 0.4;
+constexpr double reviewInterval = 0.5;
+constexpr double patienceOnTheWay = 1.5;
+constexpr double patienceAtWork = 5.0;
+constexpr double longestTrip = 45.0;
+constexpr double sidestepTime = 0.5;
+
+constexpr int mostSetbacks = 4;
+constexpr float stride = 1.0f;
+/// Farther than this from the spot, the leader has been carried off and must be steered back.
+constexpr float strayDistance = 4.0f;
+constexpr float farAway = 30.0f;
+
+/// A number that any useful work changes.
+double WorkDone(const Game& game) {
+    const Location& location = *game.locations->loadedLocation;
+    double sum = location.CalculateProgress();
+    for (const CollectableResource* resource : game.collectableResources->collectableResources) {
+        sum += double(resource->Value()) * resource->id;
+    }
+    for (const Ref<Tree>& tree : location.trees) {
+        sum += tree->IsStanding() ? tree->maxHealth - tree->currentHealth : 0;
+    }
+    return sum + game.characters->loadedPlayer->health->currentHealth;
+}
+
+}  // namespace
+
+double Bot::Watch::Unchanged(double current, double now) {
+    if (std::exchange(value, current) != current) {
+        since = now;
+    }
+    return now - since;
+}
+
+Bot::Bot(const Game& game, uint64_t seed)
+    : game(game), random(seed), thumb(game), planner(game), wayfinder(game) {}
+
+void Bot::Act() {
+    const Screen screen = FrontScreen(game);
+    if (screen.IsPlay() && !IsWorkPaused(game) && !game.characters->loadedPlayer->IsDead()) {
+        Play();
+        return;
+    }
+    errand.reset();
+    thumb.LetGo();
+    if (screen.wayOn) {
+        TapAfterAMoment(*screen.wayOn, readingTime);
+    } else {
+        eyedButton = nullptr;
+    }
+}
+
+std::string Bot::Activity() const {
+    const Screen screen = FrontScreen(game);
+    if (!screen.IsPlay()) {
+        return fmt::format("on the screen \"{}\"", screen.name);
+    }
+    const auto place = [](Vec3 point) { return fmt::format("({:.1f}, {:.1f})", point.x, point.z); };
+    const std::string doing = errand && errand->target
+                                  ? fmt::format("{} at {}", errand->description, place(Spot()))
+                                  : "finding nothing to do within reach";
+    return fmt::format("at {}, {}{}{}", place(Position()), doing, lastGivenUp, planner.Needs());
+}
+
+void Bot::TapAfterAMoment(const Button& button, double moment) {
+    if (std::exchange(eyedButton, &button) != &button) {
+        eyedSince = Now();
+    } else if (Now() - eyedSince >= moment) {
+        thumb.Tap(button);
+        eyedButton = nullptr;
+    }
+}
+
+void Bot::Play() {
+    ReviewErrand();
+    if (Now() < sidestepUntil) {
+        thumb.Steer(sidestep);
+    } else if (!errand) {
+        thumb.LetGo();
+    } else if (hasArrived) {
+        Work();
+    } else {
+        Walk();
+    }
+}
+
+void Bot::ReviewErrand() {
+    if (errand && (!errand->target || errand->isOver())) {
+        errand.reset();
+    }
+    if (Now() < nextReview) {
+        return;
+    }
+    nextReview = Now() + reviewInterval;
+    if (!errand) {
+        Begin(planner.NextErrand());
+    } else if (auto urgent = planner.Emergency();
+               urgent && urgent->description != errand->description) {
+        Begin(std::move(urgent));
+    }
+}
+
+void Bot::Begin(std::optional<Errand> next) {
+    errand = std::move(next);
+    setbacks = 0;
+    approachFrom.reset();
+    if (errand) {
+        LogDebug("{:.1f} s: the bot is {}", Now(), errand->description);
+        SetOut();
+    }
+}
+
+void Bot::SetOut() {
+    hasArrived = false;
+    tripStart = lastHeadway = Now();
+    lastFoothold = Position();
+    wayfinder.SetOut(Position(), Spot());
+}
+
+void Bot::Walk() {
+    if (FlatDistance(Position(), Spot()) < errand->reach) {
+        hasArrived = true;
+        approachFrom.reset();
+        earnings.since = Now();
+        thumb.LetGo();
+        return;
+    }
+    if (FlatDistance(Position(), lastFoothold) > stride) {
+        lastFoothold = Position();
+        lastHeadway = Now();
+    }
+    if (Now() - lastHeadway > patienceOnTheWay || Now() - tripStart > longestTrip) {
+        GetUnstuck();
+    } else {
+        thumb.Steer(wayfinder.Heading(Position(), Spot()));
+    }
+}
+
+void Bot::Work() {
+    if (FlatDistance(Position(), Spot()) > errand->reach + strayDistance) {
+        SetOut();
+    } else if (earnings.Unchanged(WorkDone(game), Now()) > patienceAtWork) {
+        GetUnstuck();
+    } else if (const Button* button = errand->button(); CanTap(button)) {
+        TapAfterAMoment(*button, eyedButton == button ? tappingTime : readingTime);
+    }
+}
+
+void Bot::GetUnstuck() {
+    LogDebug("{:.1f} s: the bot is held up {}", Now(), Activity());
+    const Vec3 anyDirection = Yaw(random.Range(0.0f, 360.0f)) * axis::forward;
+    sidestep = anyDirection;
+    sidestepUntil = Now() + sidestepTime;
+    if (++setbacks <= mostSetbacks) {
+        approachFrom = errand->target->Position() + anyDirection * farAway;
+        SetOut();
+        return;
+    }
+    lastGivenUp = fmt::format("; last gave up {} at ({:.1f}, {:.1f})", errand->description,
+                              Spot().x, Spot().z);
+    planner.Shun(*errand->target);
+    errand.reset();
+}
+
+Vec3 Bot::Spot() const {
+    return errand->spot(approachFrom.value_or(Position()));
+}
+
+Vec3 Bot::Position() const {
+    return game.characters->PlayerPosition();
+}
+
+double Bot::Now() const {
+    return game.GetTime().unscaledNow;
+}
+
+}  // namespace rebloom

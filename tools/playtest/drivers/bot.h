@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/base/random.h"
+#include "tools/playtest/drivers/driver.h"
+#include "tools/playtest/drivers/planner.h"
+#include "tools/playtest/drivers/thumb.h"
+
+namespace rebloom {
+
+/// Plays to win, at a person's pace, knowing the rules but no level. It never watches an
+/// advertisement and never opens the developer panel.
+class Bot final : public Driver {
+public:
+    Bot(const Game& game, uint64_t seed);
+
+    void Act() override;
+    std::string Activity() const override;
+
+    /// Drops the errand in hand: for when somebody else has had the controls.
+    void StartAfresh() { errand.reset(); }
+
+private:
+    /// Tells how long something has stayed the same.
+    struct Watch {
+        double since = 0.0;
+        double value = 0.0;
+
+        double Unchanged(double current, double now);
+    };
+
+    void TapAfterAMoment(const Button& button, double moment);
+    void Play();
+    void ReviewErrand();
+    void Begin(std::optional<Errand> next);
+    void SetOut();
+    void Walk();
+    void Work();
+    /// Comes at the errand again from elsewhere, or gives it up.
+    void GetUnstuck();
+    Vec3 Spot() const;
+    Vec3 Position() const;
+    double Now() const;
+
+    const Game& game;
+    Random random;
+    Thumb thumb;
+    Planner planner;
+    Wayfinder wayfinder;
+
+    const Button* eyedButton = nullptr;
+    double eyedSince = 0.0;
+
+    std::optional<Errand> errand;
+    double nextReview = 0.0;
+    bool hasArrived = false;
+    int setbacks = 0;
+    /// After a setback: a point on the side from which to try next.
+    std::optional<Vec3> approachFrom;
+    Vec3 sidestep{0.0f};
+    double sidestepUntil = 0.0;
+    Vec3 lastFoothold{0.0f};
+    double lastHeadway = 0.0;
+    double tripStart = 0.0;
+    Watch earnings;
+    std::string lastGivenUp;
+};
+
+}  // namespace rebloom

@@ -1,0 +1,99 @@
+#include "tools/playtest/drivers/errand.h"
+
+#include "game/core/game.h"
+#include "game/squad/characters/character.h"
+#include "game/squad/health/character_health.h"
+#include "game/worksites/construction/building.h"
+#include "game/worksites/plots/building_cell.h"
+#include "game/worksites/ruins/ruins.h"
+#include "game/worksites/ruins/ruins_piece.h"
+#include "game/worksites/scenery/texture_area.h"
+#include "game/worksites/trees/tree.h"
+
+namespace rebloom {
+namespace {
+
+// From these distances the leader goes the rest of the way alone.
+constexpr float pieceReach = 1.5f;
+constexpr float wallReach = 0.9f;
+constexpr float trunkReach = 1.2f;
+constexpr float lonerReach = 2.0f;
+
+Vec3 NearestPiece(const Ruins& site, Vec3 from) {
+    const RuinsPiece* nearest = nullptr;
+    for (const Ref<RuinsPiece>& piece : site.pieces) {
+        if (!piece->isTaken && (!nearest || FlatDistance(from, piece->Position()) <
+                                                FlatDistance(from, nearest->Position()))) {
+            nearest = piece.Get();
+        }
+    }
+    return nearest ? nearest->Position() : from;
+}
+
+auto PlaceOf(const Component& target) {
+    return [&target](Vec3) { return target.Position(); };
+}
+
+}  // namespace
+
+int StillOwed(const Ruins& site, const CollectableResource& resource) {
+    const Building* building = site.GetBuilding();
+    const int paid = building ? building->investedResources.GetValue(resource) : 0;
+    return std::max(site.buildingPrice.GetPrice(resource) - paid, 0);
+}
+
+bool CanPayInFull(const Ruins& site) {
+    return std::ranges::all_of(site.buildingPrice.prices, [&](const auto& line) {
+        return line.collectableResource->Value() >= StillOwed(site, *line.collectableResource);
+    });
+}
+
+bool CanPayAnything(const Ruins& site) {
+    return CanPayInFull(site) || std::ranges::any_of(site.buildingPrice.prices, [&](auto& line) {
+               const CollectableResource& resource = *line.collectableResource;
+               return resource.Value() > 0 && StillOwed(site, resource) > 0;
+           });
+}
+
+Errand errands::Clear(Ruins& site) {
+    return {.description = fmt::format("clearing ruins {}", site.id),
+            .target = site,
+            .spot = [&site](Vec3 from) { return NearestPiece(site, from); },
+            .reach = pieceReach,
+            .isOver = [&site] { return site.IsAllPiecesCleared(); }};
+}
+
+Errand errands::Build(Ruins& site) {
+    const BuildingCell& plot = *site.createdBuildingCell;
+    return {.description = fmt::format("building on ruins {}", site.id),
+            .target = site,
+            .spot = [&plot](Vec3 from) { return plot.GetClosestPointOnBorders(from); },
+            .reach = wallReach,
+            .isOver = [&site] { return site.IsBuildingFinished() || !CanPayAnything(site); }};
+}
+
+Errand errands::Chop(Tree& tree) {
+    return {.description = "chopping a tree",
+            .target = tree,
+            .spot = PlaceOf(tree),
+            .reach = tree.Radius() + trunkReach,
+            .isOver = [&tree] { return !tree.IsChoppable(); }};
+}
+
+Errand errands::Recruit(Character& loner) {
+    return {.description = "fetching a worker",
+            .target = loner,
+            .spot = PlaceOf(loner),
+            .reach = lonerReach,
+            .isOver = [&loner] { return loner.Leader() != nullptr; }};
+}
+
+Errand errands::Heal(const Character& player, TextureArea& spring) {
+    const CharacterHealth& health = *player.health;
+    return {
+        .description = "healing", .target = spring, .spot = PlaceOf(spring), .isOver = [&health] {
+            return health.currentHealth >= health.maxHealth;
+        }};
+}
+
+}  // namespace rebloom

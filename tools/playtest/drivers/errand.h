@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace rebloom {
+
+class Button;
+class BuildingExchanger;
+class Character;
+class CollectableResource;
+class Game;
+class ResidentGroup;
+class Ruins;
+class TextureArea;
+class Tree;
+
+/// One thing to do at one place: go there, let go of the stick, and stay until it is over.
+struct Errand {
+    std::string description;
+    Ref<Component> target;
+    /// Where to go, for someone who comes from that point.
+    std::function<Vec3(Vec3 from)> spot;
+    float reach = 1.0f;
+    std::function<bool()> isOver;
+    /// What to tap while standing there, if anything.
+    std::function<const Button*()> button = [] { return nullptr; };
+};
+
+/// What the site's building still lacks of that resource.
+int StillOwed(const Ruins& site, const CollectableResource& resource);
+bool CanPayInFull(const Ruins& site);
+bool CanPayAnything(const Ruins& site);
+
+namespace errands {
+
+Errand Clear(Ruins& site);
+Errand Build(Ruins& site);
+Errand Chop(Tree& tree);
+Errand Recruit(Character& loner);
+Errand Heal(const Character& player, TextureArea& spring);
+
+}  // namespace errands
+}  // namespace rebloom

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace rebloom {
+
+class Button;
+class Game;
+
+/// What the player is looking at.
+struct Screen {
+    std::string_view name;
+    /// The button that leads on toward play; none where there is only waiting, and in play itself.
+    const Button* wayOn = nullptr;
+
+    bool IsPlay() const { return name == "play"; }
+    bool IsWin() const { return name == "win"; }
+};
+
+/// The screen in front of all others.
+Screen FrontScreen(const Game& game);
+
+}  // namespace rebloom

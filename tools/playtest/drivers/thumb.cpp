@@ -1,0 +1,54 @@
+#include "tools/playtest/drivers/thumb.h"
+
+#include "engine/canvas/canvas_probe.h"
+#include "engine/render/camera.h"
+#include "engine/window/input.h"
+#include "game/core/game.h"
+#include "game/squad/walker/joystick.h"
+#include "game/ui/root/button.h"
+#include "game/ui/root/user_interface.h"
+
+namespace rebloom {
+namespace {
+
+constexpr float stickTravel = 0.1f;  // of the screen's height; past the stick's rim
+
+}  // namespace
+
+bool CanTap(const Button* button) {
+    return button && TapPoint(*button->button);
+}
+
+Thumb::Thumb(const Game& game) : game(game), input(game.GetScene().Get<Input>()) {}
+
+void Thumb::Steer(Vec3 direction) {
+    if (!game.ui->joystick->isDrag) {
+        LetGo();
+        const std::optional<Vec2> freeSpot = TapPoint(*game.ui->joystick);
+        if (!freeSpot) {
+            return;
+        }
+        stickCenter = *freeSpot;
+        input.PressPointer(stickCenter);
+    }
+    const SceneObject& camera = Camera::Main(game.GetScene())->Object();
+    const Vec3 onScreen = Yaw(-YawOf(camera.Forward())) * Normalized(Flat(direction));
+    const float travel = input.ScreenSize().y * stickTravel;
+    input.MovePointer(stickCenter + Vec2(onScreen.x, onScreen.z) * travel);
+}
+
+void Thumb::LetGo() {
+    if (input.IsPointerHeld()) {
+        input.ReleasePointer(input.PointerPosition());
+    }
+}
+
+void Thumb::Tap(const Button& button) {
+    if (const std::optional<Vec2> pixel = TapPoint(*button.button)) {
+        LetGo();
+        input.PressPointer(*pixel);
+        input.ReleasePointer(*pixel);
+    }
+}
+
+}  // namespace rebloom

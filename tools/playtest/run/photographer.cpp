@@ -1,0 +1,62 @@
+#include "tools/playtest/run/photographer.h"
+
+#include "game/core/game.h"
+#include "game/core/levels.h"
+#include "game/flow/location/locations.h"
+#include "tools/playtest/drivers/screens.h"
+
+namespace rebloom {
+namespace {
+
+/// Long enough for a panel to slide in.
+constexpr int framesToSettle = 40;
+constexpr int framesBetweenSamples = 250;
+
+std::string SubjectOf(const Game& game) {
+    const Screen screen = FrontScreen(game);
+    if (screen.IsWin()) {
+        return fmt::format("level{}_win", game.levels->current->id);
+    }
+    if (screen.IsPlay()) {
+        const bool isHalfDone = game.locations->loadedLocation->CalculateProgress() >= 0.5f;
+        return fmt::format("level{}_{}", game.levels->current->id, isHalfDone ? "middle" : "start");
+    }
+    return std::string(screen.name);
+}
+
+}  // namespace
+
+std::unique_ptr<Photographer> Photographer::Open(const std::filesystem::path& directory,
+                                                 std::string& error) {
+    std::error_code failure;
+    std::filesystem::create_directories(directory, failure);
+    if (failure) {
+        error = fmt::format("{}: {}", directory.string(), failure.message());
+        return nullptr;
+    }
+    auto photographer = std::make_unique<Photographer>();
+    photographer->directory = directory;
+    photographer->renderer = OffscreenRenderer::Open(error);
+    return photographer->renderer ? std::move(photographer) : nullptr;
+}
+
+void Photographer::AfterFrame(const Game& game) {
+    const std::string previous = std::exchange(subject, SubjectOf(game));
+    framesOnSubject = subject == previous ? framesOnSubject + 1 : 0;
+    if (framesOnSubject == framesToSettle && taken.insert(subject).second) {
+        Draw(game);
+        if (!SavePng(renderer->ReadPixels(), directory / (subject + ".png"))) {
+            LogError("The picture of \"{}\" is lost", subject);
+        }
+    } else if (game.GetTime().frame % framesBetweenSamples == 0) {
+        Draw(game);
+    }
+}
+
+void Photographer::Draw(const Game& game) {
+    const DrawStats stats = renderer->Draw(game.GetScene());
+    peak.drawCalls = std::max(peak.drawCalls, stats.drawCalls);
+    peak.triangles = std::max(peak.triangles, stats.triangles);
+}
+
+}  // namespace rebloom
