@@ -32,6 +32,8 @@
 #include "game/ui/camera/game_camera.h"
 #include "game/ui/effects/effects.h"
 #include "game/ui/effects/vibro.h"
+#include "game/ui/guidance/off_screen_indicators.h"
+#include "game/ui/guidance/tiled_image_line.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/user_interface.h"
 #include "game/worksites/scenery/post_processing.h"
@@ -89,6 +91,7 @@ void Game::InitManagers() {
     trees->Init(*this);
     characters->Init(*this);
     skins->Init(*this);
+    offScreenIndicators->Init(*this);
     quadrants->Init(*this);
     win->Init(*this);
     postProcessing->Init(*this);
@@ -97,6 +100,7 @@ void Game::InitManagers() {
     metrica->Init(*this);
     vibro->Init(*this);
     autoSave->Init(*this);
+    pathFromPlayerToTutorialArrow->Init();
     experience->Init(*this);
     playerDeath->game = this;
     remoteConfigManager->Init(*this);

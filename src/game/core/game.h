@@ -100,9 +100,10 @@ public:
 
     FIELDS(gameConfig, userId, ecs, gameCamera, gameAudio, settings, localization, ui, saves,
            effects, gameTransitions, cities, locations, levels, collectableResources,
-           extractedResources, trees, characters, skins, quadrants, win, postProcessing, upgrades,
-           advertising, comics, metrica, vibro, csvConfig, autoSave, gameLight, layers, experience,
-           textureAreas, damage, playerDeath, remoteConfigManager, applicationTargetFrameRate)
+           extractedResources, trees, characters, skins, offScreenIndicators,
+           pathFromPlayerToTutorialArrow, quadrants, win, postProcessing, upgrades, advertising,
+           comics, metrica, vibro, csvConfig, autoSave, gameLight, layers, experience, textureAreas,
+           damage, playerDeath, remoteConfigManager, applicationTargetFrameRate)
 
     GameFirstLaunchDateTime firstLaunchDateTime;
 

@@ -16,6 +16,7 @@
 #include "game/ui/feedback/feedback_systems.h"
 #include "game/ui/feedback/lighting_control.h"
 #include "game/ui/feedback/outline_systems.h"
+#include "game/ui/guidance/guidance_systems.h"
 #include "game/ui/root/button_on_click_animation.h"
 #include "game/ui/root/time_control.h"
 #include "game/worksites/construction/builder_systems.h"
@@ -106,8 +107,8 @@ void AddUpdateSystems(SystemList list) {
     list.Add<systems::DestroyCharacterOnPathfinding>();
     list.Add<systems::SimpleScaleAnimation>();
     list.Add<systems::ResidentSettlement>();
-    // list.Add<systems::TutorialArrow>();
-    // list.Add<systems::PathFromPlayerToTutorialArrow>();
+    list.Add<systems::TutorialArrow>();
+    list.Add<systems::PathFromPlayerToTutorialArrow>();
     // list.Add<systems::UpgradeInformers>();
     list.Add<systems::OverrideColors>();
     list.Add<systems::LightingControl>();
@@ -121,7 +122,7 @@ void AddUpdateSystems(SystemList list) {
 
 void AddLateSystems(SystemList list) {
     list.Add<systems::CameraLookAtConstructingBuilding>();
-    // list.Add<systems::OffScreenIndicators>();
+    list.Add<systems::OffScreenIndicators>();
     list.Add<systems::CharacterTurnsTowardControllerVelocity>();
     list.Add<systems::CharacterFollowerTurnsTowardPlayer>();
     list.Add<systems::CharacterTurnsTowardNearestRuinsPiece>();

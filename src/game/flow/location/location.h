@@ -106,6 +106,7 @@ private:
     void CollectAndInit(std::vector<Ref<T>>& list, auto& owner);
     void RestorePrefabs();
     void InitTrees();
+    void InitTutorialArrowsGroups();
     void SetTreesHealth(const std::vector<TreeHealth>& saved);
     void SetRuinsSaveData(const SaveData& record);
     void SetResidentsSaveData(const SaveData& record);

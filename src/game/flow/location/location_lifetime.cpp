@@ -12,6 +12,8 @@
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
 #include "game/squad/residents/resident_group.h"
+#include "game/ui/guidance/off_screen_indicators.h"
+#include "game/ui/guidance/tutorial_arrow_group.h"
 #include "game/worksites/ruins/ruins.h"
 #include "game/worksites/scenery/override_colors.h"
 #include "game/worksites/scenery/particle_area.h"
@@ -44,6 +46,7 @@ void Location::Init(Game& root) {
     CollectAndInit(characters, *game->characters);
     InitTrees();
     CollectAndInit(billboards, *this);
+    InitTutorialArrowsGroups();
     CollectAndInit(ruinedObjects, *this);
     CollectAndInit(residentGroups, *this);
     for (OverrideColors* colors : Object().FindAll<OverrideColors>(Search::IncludeInactive)) {
@@ -85,6 +88,15 @@ void Location::InitTrees() {
     game->extractedResources->woodPool->Prewarm(health);
 }
 
+void Location::InitTutorialArrowsGroups() {
+    tutorialArrowGroups = Object().Collect<TutorialArrowGroup>(Search::IncludeInactive);
+    bool isTrailResumed = false;
+    for (const Ref<TutorialArrowGroup>& group : tutorialArrowGroups) {
+        group->Init(*this);
+        isTrailResumed = isTrailResumed || group->Resume();
+    }
+}
+
 void Location::DeInit() {
     World& world = game->GetWorld();
     for (auto [entity, colors] : world.Filter<components::OverrideColors>()) {
@@ -109,6 +121,11 @@ void Location::DeInit() {
     for (const Ref<ResidentGroup>& group : residentGroups) {
         group->RemoveEntity();
     }
+    for (const Ref<TutorialArrowGroup>& group : tutorialArrowGroups) {
+        group->RemoveEntity();
+    }
+    game->offScreenIndicators
+        ->DestroyAllIndicators();  // a plot may have appeared at the last moment
     game->extractedResources->woodPool->Clear();
 }
 

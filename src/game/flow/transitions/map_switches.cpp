@@ -12,6 +12,7 @@
 #include "game/flow/transitions/level_steps.h"
 #include "game/services/ads/advertising.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/guidance/off_screen_indicators.h"
 #include "game/ui/menus/main_menu_view.h"
 #include "game/ui/menus/win_view.h"
 #include "game/ui/root/user_interface.h"
@@ -41,6 +42,7 @@ Routine GameTransitions::enterChosenLevel() {
     PlayRuinsEffects(*game);
     co_await Frames(2);
     co_await spawnWorkers(*game, Workers::standFree);
+    game->offScreenIndicators->CreateIndicators();
     LoadedLocation(*game).RebuildNavmesh();
 
     co_await hideLoadingScreen(*game);
@@ -69,6 +71,7 @@ Routine GameTransitions::toMainMenuTransition() {
 Routine GameTransitions::leaveLevel(const char* result) {
     FinishLevel(*game, result);
     game->ui->gameView->Hide(false);
+    game->offScreenIndicators->DestroyAllIndicators();
     co_await showLoadingScreen(*game);
     co_await fillLoadingBar(*game, 0.0f, 1.0f);
 

@@ -18,6 +18,7 @@
 #include "game/ui/audio/smooth_audio_source.h"
 #include "game/ui/camera/camera_controller.h"
 #include "game/ui/camera/game_camera.h"
+#include "game/ui/guidance/off_screen_indicators.h"
 #include "game/ui/menus/comics_view.h"
 #include "game/ui/menus/loading_screen.h"
 #include "game/ui/root/button.h"
@@ -127,6 +128,7 @@ Routine GameTransitions::enterFirstLevel() {
     GatherFreedResidents(*game, spawnPosition);
     PlayRuinsEffects(*game);
     co_await Frames(2);
+    game->offScreenIndicators->CreateIndicators();
     rig.smoothFollow = true;
     co_await Frames(1);
     RestoreScenery(*game, progress);
@@ -205,6 +207,7 @@ Routine GameTransitions::enterSavedLevel() {
 
     co_await reportLaterLaunch("09_B_before_creating_workers_from_upgrade");
     co_await spawnWorkers(*game, Workers::joinSquad);
+    game->offScreenIndicators->CreateIndicators();
     co_await Frames(2);
     co_await hideLoadingScreen(*game);
     RestoreScenery(*game, progress);

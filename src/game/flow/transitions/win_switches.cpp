@@ -18,6 +18,7 @@
 #include "game/ui/camera/camera_controller.h"
 #include "game/ui/camera/game_camera.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/guidance/off_screen_indicators.h"
 #include "game/ui/menus/win_view.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
@@ -49,6 +50,7 @@ Routine GameTransitions::toWinTransition() {
     game->layers->IgnoreLayerCollisionBetweenCharacters(true);
     FinishLevel(*game, "Win");
     co_await Frames(2);
+    game->offScreenIndicators->DestroyAllIndicators();
     co_await settleEverybody(*game);
     co_await celebrate(4);
 }
@@ -56,6 +58,7 @@ Routine GameTransitions::toWinTransition() {
 Routine GameTransitions::toDevWinTransition() {
     FinishLevel(*game, "Dev_Win");
     co_await Frames(2);
+    game->offScreenIndicators->DestroyAllIndicators();
     co_await celebrate(2);
 }
 
@@ -129,6 +132,7 @@ Routine GameTransitions::enterNextLevel() {
     PlayRuinsEffects(*game);
     co_await Frames(2);
     co_await spawnWorkers(*game, Workers::joinSquad);
+    game->offScreenIndicators->CreateIndicators();
     co_await Frames(2);
     LineUpFollowers(*game);
     co_await Frames(2);

@@ -30,6 +30,7 @@ class CharacterWoodminerAbility;
 class Characters;
 class Game;
 class MapCharacter;
+class OffScreenIndicator;
 class Player;
 class Resident;
 class RigidBody;
@@ -47,6 +48,7 @@ public:
     FIELDS(characterRadius, modelRootTransform, characterOrientation)
 
     Ref<Characters> characters;
+    Ref<OffScreenIndicator> offScreenIndicator;  // only a dog has one
     Entity entityId;
 
     // The body, found by `Init`.

@@ -14,6 +14,8 @@
 #include "game/squad/health/character_receive_area_damage.h"
 #include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/leader/character_leader_ability.h"
+#include "game/ui/guidance/off_screen_indicator.h"
+#include "game/ui/guidance/off_screen_indicators.h"
 
 namespace rebloom {
 
@@ -79,6 +81,7 @@ void Characters::CreateUnlimitedDog() {
     loadedPlayer->leaderAbility->AttachFollower(*dog.followerAbility);
     dog.followerAbility->TeleportToSquadFormationPoint();
     loadedUnlimitedDog = dog;
+    game->offScreenIndicators->CreateDogIndicator(dog);
 }
 
 void Characters::RemoveUnlimitedDog() {
@@ -88,6 +91,9 @@ void Characters::RemoveUnlimitedDog() {
     Character& dog = *loadedUnlimitedDog;
     dog.LeaveSquad(false);
     dog.RemoveEntity();
+    if (dog.offScreenIndicator) {
+        dog.offScreenIndicator->Destroy();
+    }
     dog.Object().Destroy();
     loadedUnlimitedDog = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "game/flow/win/win.h"
 #include "game/services/analytics/game_metrica.h"
 #include "game/squad/characters/characters.h"
+#include "game/ui/guidance/off_screen_indicator.h"
 #include "game/ui/root/user_interface.h"
 #include "game/ui/skipits/no_skipits_view.h"
 #include "game/ui/widgets/transform_mover.h"
@@ -39,6 +40,7 @@ void Building::Complete() {
         GetRuins().location->RebuildNavmeshAsync();
     }
     StartRewardBurst();
+    RetireIndicator();
 
     Game& game = GetGame();
     game.metrica->BuildComplete(this);
@@ -56,6 +58,15 @@ void Building::SetIsConstructed() {
     GetRuins().buildingResourcesCounter->Object().SetActive(false);
     if (hasNavmeshFriendlyCollider) {
         SetActive(Object().FindAll<BuildingCollider>(), false);
+    }
+}
+
+void Building::RetireIndicator() const {
+    const Ref<OffScreenIndicator> indicator = GetRuins().offScreenIndicator;
+    if (indicator && IsServiceBuilding()) {
+        indicator->disableWhileVisible = true;
+    } else if (indicator) {
+        indicator->Destroy();
     }
 }
 
@@ -84,7 +95,8 @@ void Building::SetSaveData(const std::vector<ResourceAmount>& invested) {
         return;
     }
     for (const ResourceAmount& amount : invested) {
-        if (auto* resource = GetGame().collectableResources->GetCollectableResourceById(amount.id)) {
+        if (auto* resource =
+                GetGame().collectableResources->GetCollectableResourceById(amount.id)) {
             investedResources.Get(*resource).value = amount.value;
         }
     }

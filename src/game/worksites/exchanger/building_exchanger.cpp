@@ -2,6 +2,7 @@
 
 #include "game/core/experience/experience_level.h"
 #include "game/core/game.h"
+#include "game/ui/guidance/off_screen_indicator.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/construction_components.h"
 #include "game/worksites/exchanger/building_exchanger_animation.h"

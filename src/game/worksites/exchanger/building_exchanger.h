@@ -9,6 +9,7 @@ namespace rebloom {
 class Building;
 class BuildingExchangerAnimation;
 class CollectableResourceExchanger;
+class OffScreenIndicator;
 
 /// The part of a building at which the player trades. A trade queues its payout here and starts the
 /// animation, in the course of which the payout is credited.
@@ -16,7 +17,7 @@ class BuildingExchanger : public Component {
 public:
     CollectableResourceExchanger* collectableResourceExchanger = nullptr;
     Ref<BuildingExchangerAnimation> buildingExchangerAnimation;
-    Template<> offScreenIndicatorPrefab;
+    Template<OffScreenIndicator> offScreenIndicatorPrefab;
 
     FIELDS(collectableResourceExchanger, buildingExchangerAnimation, offScreenIndicatorPrefab)
 

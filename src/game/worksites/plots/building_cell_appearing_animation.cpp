@@ -1,5 +1,7 @@
 #include "game/worksites/plots/building_cell_appearing_animation.h"
 
+#include "game/core/game.h"
+#include "game/ui/guidance/off_screen_indicators.h"
 #include "game/worksites/construction/building_resources_counter.h"
 #include "game/worksites/plots/building_cell.h"
 #include "game/worksites/ruins/ruins.h"
@@ -22,7 +24,11 @@ Routine BuildingCellAppearingAnimation::appear(Ref<BuildingCell> buildingCell) {
         object.SetLocalScale(originalScale);
         co_await Seconds(delayBetweenAnimations);
     }
-    buildingCell->ruins->buildingResourcesCounter->Object().SetActive(true);
+    Ruins& ruins = *buildingCell->ruins;
+    ruins.buildingResourcesCounter->Object().SetActive(true);
+    if (!ruins.IsServiceBuilding()) {
+        ruins.GetGame().offScreenIndicators->CreateIndicator(ruins);
+    }
 }
 
 }  // namespace rebloom

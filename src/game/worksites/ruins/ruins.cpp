@@ -12,6 +12,7 @@
 #include "game/services/analytics/game_metrica.h"
 #include "game/squad/residents/resident.h"
 #include "game/ui/game_view/bars_views.h"
+#include "game/ui/guidance/off_screen_indicator.h"
 #include "game/ui/root/user_interface.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/building_progress_bar.h"
@@ -95,6 +96,12 @@ void Ruins::Unload() {
 }
 
 void Ruins::Update() {
+    if (offScreenIndicator) {
+        constexpr float besidePrice = 132.0f;
+        const bool makesRoom =
+            IsServiceBuilding() && buildingResourcesCounter->Object().IsActiveSelf();
+        offScreenIndicator->offsetWhileVisible.x = makesRoom ? besidePrice : 0.0f;
+    }
     if (buildingProgressBar && ruinsProgressBar) {
         buildingProgressBar->Object().SetActive(createdBuildingCell && !IsBuildingFinished());
         ruinsProgressBar->Object().SetActive(isCleaningByPlayerRightNow);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rebloom {
+
+class Character;
+class Game;
+class OffScreenIndicator;
+class RectTransform;
+class Ruins;
+class TutorialArrow;
+
+/// Makes and destroys the indicators. Whatever one points at keeps it as its `offScreenIndicator`.
+class OffScreenIndicators : public Component {
+public:
+    Template<OffScreenIndicator> headquarterIndicatorPrefab;
+    Template<OffScreenIndicator> uncompletedBuildingIndicatorPrefab;
+    Template<OffScreenIndicator> tutorialArrowIndicatorPrefab;
+    Template<OffScreenIndicator> dogIndicatorPrefab;
+    /// Their parent.
+    Ref<RectTransform> canvas;
+
+    FIELDS(headquarterIndicatorPrefab, uncompletedBuildingIndicatorPrefab,
+           tutorialArrowIndicatorPrefab, dogIndicatorPrefab, canvas)
+
+    Ref<Game> game;
+    std::vector<Ref<OffScreenIndicator>> createdIndicators;
+
+    void Init(Game& root);
+
+    /// For the loaded level's arrows, headquarters, open plots and exchangers.
+    void CreateIndicators();
+    /// For a plot whose building is still to be paid. Does nothing when the building is finished,
+    /// or the site has an indicator.
+    void CreateIndicator(Ruins& ruins);
+    void CreateDogIndicator(Character& dog);
+
+    void DestroyIndicator(OffScreenIndicator& indicator);
+    void DestroyAllIndicators();
+
+private:
+    OffScreenIndicator& Create(Template<OffScreenIndicator> prefab, Transform& target);
+    void CreateTutorialArrowIndicator(TutorialArrow& arrow);
+    void CreateServiceIndicator(Ruins& ruins);
+};
+
+}  // namespace rebloom
