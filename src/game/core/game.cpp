@@ -36,6 +36,7 @@
 #include "game/ui/guidance/tiled_image_line.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop.h"
 #include "game/worksites/scenery/post_processing.h"
 #include "game/worksites/scenery/texture_area.h"
 #include "game/worksites/tokens/extracted_resources.h"
@@ -99,6 +100,7 @@ void Game::InitManagers() {
     comics->Init(*this);
     metrica->Init(*this);
     vibro->Init(*this);
+    shop->Init(*this);
     autoSave->Init(*this);
     pathFromPlayerToTutorialArrow->Init();
     experience->Init(*this);

@@ -102,7 +102,7 @@ public:
            effects, gameTransitions, cities, locations, levels, collectableResources,
            extractedResources, trees, characters, skins, offScreenIndicators,
            pathFromPlayerToTutorialArrow, quadrants, win, postProcessing, upgrades, advertising,
-           comics, metrica, vibro, csvConfig, autoSave, gameLight, layers, experience, textureAreas,
+           comics, metrica, vibro, csvConfig, shop, autoSave, gameLight, layers, experience, textureAreas,
            damage, playerDeath, remoteConfigManager, applicationTargetFrameRate)
 
     GameFirstLaunchDateTime firstLaunchDateTime;

@@ -19,6 +19,7 @@
 #include "game/ui/guidance/guidance_systems.h"
 #include "game/ui/root/button_on_click_animation.h"
 #include "game/ui/root/time_control.h"
+#include "game/ui/upgrades/upgrade_informers.h"
 #include "game/worksites/construction/builder_systems.h"
 #include "game/worksites/construction/building_systems.h"
 #include "game/worksites/exchanger/building_exchanger.h"
@@ -109,7 +110,7 @@ void AddUpdateSystems(SystemList list) {
     list.Add<systems::ResidentSettlement>();
     list.Add<systems::TutorialArrow>();
     list.Add<systems::PathFromPlayerToTutorialArrow>();
-    // list.Add<systems::UpgradeInformers>();
+    list.Add<systems::UpgradeInformers>();
     list.Add<systems::OverrideColors>();
     list.Add<systems::LightingControl>();
     list.Add<systems::CharacterDeathAnimation>();

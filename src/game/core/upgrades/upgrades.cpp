@@ -33,6 +33,15 @@ void Upgrades::Init(Game& root) {
     healthUpgrade->onUpgrade.Add(this, &Upgrades::OnHealthUpgrade);
 }
 
+Upgrade* Upgrades::Find(const assets::Upgrade& asset) const {
+    for (const Ref<Upgrade>& each : All()) {
+        if (each->upgrade == &asset) {
+            return each.Get();
+        }
+    }
+    return nullptr;
+}
+
 const BuildingSpeedUpgrade& Upgrades::BuildingSpeedLevel() const {
     return static_cast<const BuildingSpeedUpgrade&>(
         buildingSpeedUpgrade->CurrentLevelWithSkinUpgrade());

@@ -41,6 +41,8 @@ public:
     std::array<Ref<Upgrade>, 6> All() const {
         return {power, workers, speed, ruinsCleaningSpeed, buildingSpeedUpgrade, healthUpgrade};
     }
+    /// Null for one that the player cannot raise.
+    Upgrade* Find(const assets::Upgrade& asset) const;
     /// The levels in force, the skin's bonus included.
     const BuildingSpeedUpgrade& BuildingSpeedLevel() const;
     const RuinsCleaningSpeedUpgrade& RuinsCleaningSpeedLevel() const;

@@ -24,10 +24,13 @@
 #include "game/ui/audio/game_audio.h"
 #include "game/ui/camera/camera_controller.h"
 #include "game/ui/camera/game_camera.h"
+#include "game/ui/exchanger/exchanger_view.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/menus/tutorial_view.h"
+#include "game/ui/resident_group/resident_group_view.h"
 #include "game/ui/root/progress_bar.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/upgrades/upgrades_view.h"
 #include "game/worksites/exchanger/building_exchanger.h"
 #include "game/worksites/ruins/ruins.h"
 #include "game/worksites/scenery/post_processing.h"
@@ -144,6 +147,9 @@ void StartAfresh(Game& game) {
 void FinishLevel(Game& game, std::string_view result) {
     game.advertising->timeSinceLastInterstitial.Stop();
     game.metrica->FinishLevel(result);
+    game.ui->exchangerViews->Hide();
+    game.ui->upgradesView->Hide();
+    game.ui->residentGroupView->Hide();
     SettleExchangerPayouts(game);
 }
 

@@ -13,6 +13,7 @@
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop_view.h"
 #include "game/ui/skipits/no_skipits_view.h"
 #include "providers/ads.h"
 #include "providers/attribution.h"
@@ -123,7 +124,8 @@ void Advertising::Update() {
 
 bool Advertising::IsClockHeld() const {
     const Ref<Character>& player = game->characters->loadedPlayer;
-    return game->ui->noSkipitsView->isShown || IsWorkPaused(*game) || (player && player->IsDead());
+    return game->ui->noSkipitsView->isShown || game->ui->shopView->isShown ||
+           IsWorkPaused(*game) || (player && player->IsDead());
 }
 
 Routine Advertising::reward() {

@@ -33,18 +33,7 @@ void Characters::LoadPlayer() {
     loadedPlayer = GetScene().Instantiate(playerPrefab, nullptr, position);
     loadedPlayer->Init(*this);
     UpdatePlayerSkin(true);
-
-    const assets::ShopSkin* skin = game->skins->selectedSkin;
-    if (!skin) {
-        return;
-    }
-    if (skin->unlimitedDog) {
-        CreateUnlimitedDog();
-    }
-    if (const auto& areaDamage = loadedPlayer->receiveAreaDamage) {
-        areaDamage->freezeResistance = skin->frostResistance;
-        areaDamage->infectionResistance = skin->infectionResistance;
-    }
+    UpdateSkinPowers();
 }
 
 void Characters::UnloadPlayer() {
@@ -66,6 +55,18 @@ void Characters::UpdatePlayerSkin(bool updateImmediately) {
         skins.selectedSkin ? skins.selectedSkin : skins.defaultPlayerSkin;
     if (skin && loadedPlayer && loadedPlayer->changeSkinAbility) {
         loadedPlayer->changeSkinAbility->SetSkin(skin->skinPrefab, true, updateImmediately);
+    }
+}
+
+void Characters::UpdateSkinPowers() {
+    if (!loadedPlayer) {
+        return;
+    }
+    const assets::ShopSkin* skin = game->skins->selectedSkin;
+    skin && skin->unlimitedDog ? CreateUnlimitedDog() : RemoveUnlimitedDog();
+    if (const auto& areaDamage = loadedPlayer->receiveAreaDamage) {
+        areaDamage->freezeResistance = skin && skin->frostResistance;
+        areaDamage->infectionResistance = skin && skin->infectionResistance;
     }
 }
 

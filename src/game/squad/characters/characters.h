@@ -37,6 +37,8 @@ public:
     /// The origin while there is no player.
     Vec3 PlayerPosition() const;
     void UpdatePlayerSkin(bool updateImmediately);
+    /// Gives the player the dog and the resistances of the selected skin, and takes any others.
+    void UpdateSkinPowers();
     /// Does nothing when the dog is there already, or the player is not.
     void CreateUnlimitedDog();
     void RemoveUnlimitedDog();

@@ -11,6 +11,9 @@
 #include "game/ui/audio/audio_source_pool.h"
 #include "game/ui/audio/game_audio.h"
 #include "game/ui/effects/vibro.h"
+#include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop_view.h"
+#include "game/ui/upgrades/upgrades_view.h"
 #include "game/worksites/scenery/area_probe.h"
 #include "game/worksites/scenery/texture_area.h"
 
@@ -30,7 +33,7 @@ void DetectAreas(auto& receiver, auto TextureArea::*effect, const Game& game) {
 
 /// The ground does nothing to a player who isn't playing.
 bool AreAreasAtWork(const Game& game) {
-    return game.win->allow;
+    return game.win->allow && !game.ui->shopView->isShown && !game.ui->upgradesView->isShown;
 }
 
 void Hurt(const Character& character, int damage, Game& game) {

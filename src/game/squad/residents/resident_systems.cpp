@@ -11,6 +11,8 @@
 #include "game/squad/residents/resident.h"
 #include "game/squad/residents/resident_components.h"
 #include "game/squad/residents/resident_group.h"
+#include "game/ui/resident_group/resident_group_view.h"
+#include "game/ui/root/user_interface.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/construction_components.h"
 #include "game/worksites/ruins/ruins.h"
@@ -77,7 +79,11 @@ void PlayerTouchResidentGroup::Run(World& world, Game& game) {
     }
     for (auto [entity, record] : world.Filter<components::ResidentGroup>()) {
         ResidentGroup& group = *record.value;
-        group.isPlayerNearby = group.IsOnOffer() && group.Contains(player->Position());
+        const bool isNearby = group.IsOnOffer() && group.Contains(player->Position());
+        if (std::exchange(group.isPlayerNearby, isNearby) != isNearby) {
+            ResidentGroupView& view = *game.ui->residentGroupView;
+            isNearby ? view.Show(group) : view.Hide();
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "game/flow/location/locations.h"
 #include "game/flow/segments/location_segment.h"
 #include "game/ui/camera/camera_systems.h"
+#include "game/ui/root/user_interface.h"
+#include "game/ui/upgrades/upgrades_view.h"
 
 namespace rebloom {
 namespace {
@@ -124,6 +126,7 @@ Vec3 CameraController::FollowPoint() const {
 }
 
 Vec3 CameraController::Lean(Vec3 point) const {
+    point = game->ui->upgradesView->Lean(point);
     if (const LocationSegment* segment = UnlockingSegment(*game)) {
         point = Lerp(point, segment->CameraFocus(), segment->cameraPositionInfluence);
     }

@@ -50,9 +50,9 @@ public:
     const Option* option = nullptr;
 
     void Init(ExchangerView& view);
+    /// Shows the offer, and whether it can be taken now.
     void UpdateButton(const Option& offered);
-    /// Shows whether the offer can be taken now.
-    void DetermineState();
+    bool CanBeTaken() const;
     void ShowTutorial();
     void StopHolding();
 
@@ -62,6 +62,7 @@ public:
 private:
     void Update() override;
 
+    void DetermineState();
     void OnPointerDown();
     void Click();
     void WriteName();

@@ -43,12 +43,11 @@ private:
     std::array<ExchangeButton*, 3> Buttons() const;
     /// What the player's experience level offers here; null outside a level.
     const CollectableResourceExchangeOption* CurrentOption() const;
+    void UpdateButtons();
     void CountLockDown();
 
     bool Exchange(ExchangeButton& button);
-    bool Trade(const Option& option);
-    bool TakeForSkipit(ExchangeButton& button);
-    void OnRewarded(const Option& option, int lockSeconds);
+    void TakeForSkipit(ExchangeButton& button);
     void QueuePayout(const Option& option);
 
     Ref<BuildingExchanger> buildingExchanger;

@@ -20,7 +20,9 @@
 #include "game/ui/root/progress_bar.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop_view.h"
 #include "game/ui/skipits/no_skipits_view.h"
+#include "game/ui/upgrades/upgrades_view.h"
 #include "game/worksites/exchanger/building_exchanger.h"
 
 namespace rebloom {
@@ -48,10 +50,10 @@ void GameView::Init(UserInterface& root) {
     damageAreaIndicators->Init(*this);
     counters->Init(*this);
     exitButton->Init(*this, this, &GameView::OnExitButtonClicked);
-    shopButton->Init(*this);
-    upgradesViewButton->Init(*this);
-    moneyCounter->button->Init(*this);
-    gemsCounter->button->Init(*this);
+    shopButton->Init(*this, this, [this] { ui->shopView->Show(false, false); });
+    upgradesViewButton->Init(*this, this, [this] { ui->upgradesView->Show(nullptr); });
+    moneyCounter->button->Init(*this, this, [this] { OnCurrencyCounterClicked(true); });
+    gemsCounter->button->Init(*this, this, [this] { OnCurrencyCounterClicked(false); });
     skipitsCounter->button->Init(*this, this, &GameView::OnSkipitsCounterClicked);
 }
 
@@ -105,6 +107,7 @@ void GameView::Update() {
     if (!ui) {
         return;
     }
+    shopButtonNotif->SetActive(ui->shopView->CanBuyAny());
     refreshLevelProgressBarTimer += GetTime().delta;
     if (refreshLevelProgressBarTimer > refreshLevelProgressBarInterval) {
         refreshLevelProgressBarTimer = 0.0f;
@@ -125,6 +128,12 @@ void GameView::OnSkipitsCounterClicked() {
     skipitsCounterFinger->SetActive(false);
     if (!ui->noSkipitsView->isShown) {
         ui->noSkipitsView->Show("onSkipitsCounterClick", nullptr, false);
+    }
+}
+
+void GameView::OnCurrencyCounterClicked(bool moneyFocus) {
+    if (!ui->noSkipitsView->isShown) {
+        ui->shopView->Show(false, moneyFocus);
     }
 }
 

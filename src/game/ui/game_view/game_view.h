@@ -20,6 +20,7 @@ public:
     Ref<Button> shopButton;
     Ref<Button> upgradesViewButton;
     Ref<SceneObject> shopButtonNotif;
+    Ref<SceneObject> upgradesViewButtonNotif;
     Ref<UICollectableResourceCounter> moneyCounter;
     Ref<UICollectableResourceCounter> gemsCounter;
     Ref<UICollectableResourceCounter> skipitsCounter;
@@ -30,7 +31,7 @@ public:
     Ref<UICollectableResourceCounterGroup> counters;
     Ref<Text> regionNumberText;
 
-    FIELDS(damageAreaIndicators, exitButton, shopButton, upgradesViewButton, shopButtonNotif,
+    FIELDS(damageAreaIndicators, exitButton, shopButton, upgradesViewButton, shopButtonNotif, upgradesViewButtonNotif,
            moneyCounter, gemsCounter, skipitsCounter, playerHealthBar, levelProgressBar,
            refreshLevelProgressBarInterval, skipitsCounterFinger, counters, regionNumberText)
 
@@ -49,6 +50,7 @@ private:
 
     void OnExitButtonClicked();
     void OnSkipitsCounterClicked();
+    void OnCurrencyCounterClicked(bool moneyFocus);
 
     std::array<UICollectableResourceCounter*, 3> currencyCounters() const;
     void refreshLevelProgress();

@@ -15,6 +15,7 @@
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop_view.h"
 
 namespace rebloom {
 namespace {
@@ -30,7 +31,7 @@ void MainMenuView::Init(UserInterface& root) {
     cityRegionSelector->Init(*this);
     playButton->Init(*this, this, &MainMenuView::OnPlayButtonClicked);
     settingsButton->Init(*this, this, &MainMenuView::OnSettingsButtonClicked);
-    shopButton->Init(*this);
+    shopButton->Init(*this, this, [this] { ui->shopView->Show(false, false); });
     GetGame().localization->onLocalizationChanged.Add(this, &MainMenuView::OnLocalizationChanged);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/services/connectivity/no_internet_view.h"
 #include "game/squad/walker/joystick.h"
+#include "game/ui/exchanger/exchanger_view.h"
 #include "game/ui/game_view/bars_views.h"
 #include "game/ui/game_view/camera_space_view.h"
 #include "game/ui/game_view/game_view.h"
@@ -16,7 +17,10 @@
 #include "game/ui/menus/settings_view.h"
 #include "game/ui/menus/tutorial_view.h"
 #include "game/ui/menus/win_view.h"
+#include "game/ui/resident_group/resident_group_view.h"
+#include "game/ui/shop/shop_view.h"
 #include "game/ui/skipits/no_skipits_view.h"
+#include "game/ui/upgrades/upgrades_view.h"
 
 namespace rebloom {
 
@@ -33,9 +37,13 @@ void UserInterface::Init(Game& root) {
     cameraSpaceView->ui = this;
     winView->Init(*this);
     cityCompletedView->ui = this;
+    exchangerViews->Init(*this);
+    upgradesView->Init(*this);
+    residentGroupView->Init(*this);
     settingsView->Init(*this);
     comicsView->ui = this;
     rateUsView->Init(*this);
+    shopView->Init(*this);
     tutorialView->ui = this;
     noInternetView->Init(*this);
     noSkipitsView->Init(*this);

@@ -12,6 +12,7 @@
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop_view.h"
 
 namespace rebloom {
 namespace {
@@ -34,6 +35,22 @@ void NoSkipitsView::Init(UserInterface& root) {
     bind(*getItButton, &NoSkipitsView::OnGetItButtonClicked);
     bind(*getItForButton, &NoSkipitsView::OnGetItForButtonClicked);
     bind(*closeButton, &NoSkipitsView::OnCloseButtonClicked);
+}
+
+void NoSkipitsView::Charge(const Tracked* requester, std::string_view forPlacement,
+                           Canvas* askingCanvas, std::function<void()> pay) {
+    onRewarded.RemoveListener(requester);  // left waiting by a skipped advertisement
+    if (Skipits().Value() > 0) {
+        Skipits().Remove(1);
+        pay();
+        GetGame().metrica->skipits_use(forPlacement);
+        return;
+    }
+    onRewarded.AddListener(requester, [this, requester, pay = std::move(pay)] {
+        onRewarded.RemoveListener(requester);
+        pay();
+    });
+    Show(forPlacement, askingCanvas, true);
 }
 
 void NoSkipitsView::Show(std::string_view forPlacement, Canvas* askingCanvas,
@@ -97,6 +114,8 @@ void NoSkipitsView::OnGetItForButtonClicked() {
 }
 
 void NoSkipitsView::OnBuyInShopButtonClicked() {
+    ui->shopView->Show(true, false);
+    ui->shopView->openNoSkipitsViewOnHide = true;
     Hide(false);
 }
 

@@ -31,6 +31,11 @@ public:
 
     void Init(UserInterface& root);
 
+    /// All that an offer does on a tap: takes a skipit and calls `pay`, or else does so once an
+    /// advertisement has earned one.
+    void Charge(const Tracked* requester, std::string_view placement, Canvas* canvas,
+                std::function<void()> pay);
+
     /// `canvas` is the asking control's, which is lifted above the popup's background; or null.
     /// With the flag and no skipit, the advertisement plays at once and the popup does not appear.
     void Show(std::string_view placement, Canvas* canvas, bool playRewardedAdIfZeroSkipits);

@@ -10,11 +10,14 @@
 #include "game/squad/characters/characters.h"
 #include "game/ui/guidance/off_screen_indicator.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop_view.h"
 #include "game/ui/skipits/no_skipits_view.h"
+#include "game/ui/upgrades/upgrades_view.h"
 #include "game/ui/widgets/transform_mover.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/building_resources_counter.h"
 #include "game/worksites/construction/construction_components.h"
+#include "game/worksites/headquarters/building_headquarter.h"
 #include "game/worksites/plots/building_cell.h"
 #include "game/worksites/ruins/ruins.h"
 #include "game/worksites/tokens/extracted_resources.h"
@@ -36,6 +39,9 @@ void Building::Complete() {
     GetWorld().Add(entityId, components::BuildingConstructingFinishedAnimation{
                                  .originalScale = Object().LocalScale()});
     buildingCell->scaffold->Hide();
+    if (buildingHeadquarter) {
+        GetGame().ui->upgradesView->Show(buildingHeadquarter.Get());
+    }
     if (hasNavmeshFriendlyCollider) {
         GetRuins().location->RebuildNavmeshAsync();
     }
@@ -45,6 +51,7 @@ void Building::Complete() {
     Game& game = GetGame();
     game.metrica->BuildComplete(this);
     if (game.win->Check()) {
+        game.ui->shopView->Hide();  // first, since it may bring the popup back
         game.ui->noSkipitsView->Hide(true);
     }
 }

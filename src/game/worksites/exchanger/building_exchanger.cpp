@@ -2,7 +2,9 @@
 
 #include "game/core/experience/experience_level.h"
 #include "game/core/game.h"
+#include "game/ui/exchanger/exchanger_view.h"
 #include "game/ui/guidance/off_screen_indicator.h"
+#include "game/ui/root/user_interface.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/construction_components.h"
 #include "game/worksites/exchanger/building_exchanger_animation.h"
@@ -46,10 +48,16 @@ void SettleExchangerPayouts(const Game& game) {
     }
 }
 
-void systems::CharacterTouchBuildingExchanger::Run(World& world, Game&) {
+void systems::CharacterTouchBuildingExchanger::Run(World& world, Game& game) {
     for (auto [entity, finished] : FinishedExchangers(world)) {
         BuildingExchanger& exchanger = *finished.value;
-        exchanger.isTouched = exchanger.building->charactersNearby > 0;
+        const bool isTouched = exchanger.building->charactersNearby > 0;
+        if (std::exchange(exchanger.isTouched, isTouched) == isTouched) {
+            continue;
+        }
+        if (auto* panel = game.ui->exchangerViews->FindView(*exchanger.collectableResourceExchanger)) {
+            isTouched ? panel->Show(exchanger) : panel->Hide();
+        }
     }
 }
 
