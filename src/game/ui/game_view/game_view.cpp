@@ -12,6 +12,7 @@
 #include "game/flow/restoration/location_realtime_restoring.h"
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
+#include "game/ui/developer/dev_game_view.h"
 #include "game/ui/game_view/damage_area_indicators.h"
 #include "game/ui/game_view/player_health_bar.h"
 #include "game/ui/game_view/resource_counter.h"
@@ -69,6 +70,7 @@ void GameView::Show() {
     levelProgressBar->mover->Show();
     playerHealthBar->mover->Show();
     counters->Enable();
+    ui->devGameView->Show();
     for (UICollectableResourceCounter* counter : currencyCounters()) {
         if (counter->collectableResource->WasGreaterThanZero()) {
             counter->contentMover->Show();
@@ -85,6 +87,7 @@ void GameView::Hide(bool excludeMoneyAndGemsCounters) {
     levelProgressBar->mover->Hide();
     playerHealthBar->mover->Hide();
     counters->Disable();
+    ui->devGameView->Hide();
     if (excludeMoneyAndGemsCounters) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "game/services/connectivity/no_internet_view.h"
 #include "game/squad/walker/joystick.h"
 #include "game/ui/exchanger/exchanger_view.h"
+#include "game/ui/developer/dev_game_view.h"
 #include "game/ui/game_view/bars_views.h"
 #include "game/ui/game_view/camera_space_view.h"
 #include "game/ui/game_view/game_view.h"
@@ -51,6 +52,7 @@ void UserInterface::Init(Game& root) {
     buildingProgressBarsView->ui = this;
     ruinsProgressBarsView->ui = this;
     playerDeathView->Init(*this);
+    devGameView->Init(*this);
 }
 
 void UserInterface::Check(Problems& problems) const {

@@ -9,6 +9,7 @@ class CameraSpaceView;
 class CityCompletedView;
 class ComicsView;
 class ExchangerViews;
+class DevGameView;
 class Game;
 class GameView;
 class Joystick;
@@ -54,6 +55,7 @@ public:
     Ref<BuildingProgressBarsView> buildingProgressBarsView;
     Ref<RuinsProgressBarsView> ruinsProgressBarsView;
     Ref<CameraSpaceView> cameraSpaceView;
+    Ref<DevGameView> devGameView;
 
     // clang-format off
     FIELDS(joystick,
@@ -77,6 +79,7 @@ public:
            treeHealthBarsView,
            buildingProgressBarsView,
            ruinsProgressBarsView,
+           devGameView,
            cameraSpaceView)
     // clang-format on
 
