@@ -18,7 +18,7 @@
 namespace rebloom {
 namespace {
 
-constexpr Vec2 thumb{270.0f, 240.0f};
+constexpr Vec2 thumb{270.0f, 450.0f};  // above the exchanger's panel
 constexpr float thumbTravel = 120.0f;
 constexpr float arrivalDistance = 0.4f;
 
