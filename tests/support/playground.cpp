@@ -47,17 +47,23 @@ Playground::~Playground() {
 }
 
 void Playground::Restart() {
-    running.reset();
+    Quit();
     Start();
 }
 
 void Playground::Start() {
+    std::vector directories{ProgramDirectory() / "content"};
+    if (!options.playsCampaign) {
+        directories.insert(directories.begin(), ProgramDirectory() / "fixtures");
+    }
     running.emplace(EngineOptions{
-        .contentDirectories = {ProgramDirectory() / "fixtures", ProgramDirectory() / "content"},
+        .contentDirectories = directories,
         .dataDirectory = directory.Path(),
         .seed = options.seed});
     Content& content = running->GetEngine().GetContent();
-    AddFixtureContent(content, levels, options);
+    if (!options.playsCampaign) {
+        AddFixtureContent(content, levels, options);
+    }
     if (!running->Start()) {
         std::ranges::for_each(content.Errors(), [](auto& line) { ADD_FAILURE() << line; });
         Panic("the game did not start");

@@ -45,6 +45,8 @@ struct PlaygroundOptions {
     std::function<void(Preferences&)> store;
     /// Off, a start runs one frame and leaves the start-up flow to the test.
     bool waitsForLevel = true;
+    /// On, the shipped campaign and tuning are played, and the level and content above are unused.
+    bool playsCampaign = false;
     uint64_t seed = 1;
 };
 
@@ -59,7 +61,11 @@ public:
 
     /// Quits without saving, and starts again on the same store.
     void Restart();
+    /// Its two halves, for a test that has business with the store's files in between.
+    void Quit() { running.reset(); }
+    void Start();
 
+    Engine& GetEngine() { return running->GetEngine(); }
     Game& GetGame() const { return running->GetGame(); }
     Game* operator->() const { return &GetGame(); }
     Scene& GetScene() const { return GetGame().GetScene(); }
@@ -108,8 +114,6 @@ public:
     void SaveScreenshot(const std::filesystem::path& file) const;
 
 private:
-    void Start();
-
     std::vector<std::string> levels;
     PlaygroundOptions options;
     TemporaryDirectory directory;

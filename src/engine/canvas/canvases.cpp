@@ -84,6 +84,9 @@ void Canvases::fitCanvases() {
 
 Canvases::Hit Canvases::topmostAt(Vec2 pixel) const {
     Hit hit;
+    if (!Rect{{}, ScreenSize()}.Contains(pixel)) {
+        return hit;
+    }
     ForEachOnScreen([&](CanvasElement& element, const Inherited& inherited) {
         auto* handler = dynamic_cast<PointerHandler*>(&element);
         if (handler && inherited.takesPointer && inherited.clip->Contains(pixel) &&

@@ -8,14 +8,14 @@
 #include "game/squad/characters/characters.h"
 #include "game/squad/health/character_health.h"
 #include "game/worksites/trees/tree.h"
-#include "tools/playtest/drivers/screens.h"
+#include "tools/playtest/drivers/bargains.h"
 
 namespace rebloom {
 namespace {
 
 // Seconds.
 constexpr double readingTime = 1.2;
-constexpr double tappingTime = 0.4;
+constexpr double tappingTime = 0.6;
 constexpr double reviewInterval = 0.5;
 constexpr double patienceOnTheWay = 1.5;
 constexpr double patienceAtWork = 5.0;
@@ -55,16 +55,12 @@ Bot::Bot(const Game& game, uint64_t seed)
 
 void Bot::Act() {
     const Screen screen = FrontScreen(game);
-    if (screen.IsPlay() && !IsWorkPaused(game) && !game.characters->loadedPlayer->IsDead()) {
-        Play();
-        return;
-    }
-    errand.reset();
-    thumb.LetGo();
-    if (screen.wayOn) {
-        TapAfterAMoment(*screen.wayOn, readingTime);
+    if (!screen.IsPlay() || IsWorkPaused(game) || game.characters->loadedPlayer->IsDead()) {
+        PassThrough(screen);
+    } else if (TakeAnOffer()) {
+        lastHeadway = Now();
     } else {
-        eyedButton = nullptr;
+        Play();
     }
 }
 
@@ -80,13 +76,42 @@ std::string Bot::Activity() const {
     return fmt::format("at {}, {}{}{}", place(Position()), doing, lastGivenUp, planner.Needs());
 }
 
-void Bot::TapAfterAMoment(const Button& button, double moment) {
-    if (std::exchange(eyedButton, &button) != &button) {
+bool Bot::Eye(const Button* button, double moment) {
+    if (!CanTap(button)) {
+        return false;
+    }
+    if (std::exchange(eyedButton, button) != button || Now() - eyedSince > 2.0 * moment) {
         eyedSince = Now();
     } else if (Now() - eyedSince >= moment) {
-        thumb.Tap(button);
-        eyedButton = nullptr;
+        thumb.Tap(*button);
+        eyedSince = Now();
     }
+    return true;
+}
+
+void Bot::PassThrough(const Screen& screen) {
+    errand.reset();
+    thumb.LetGo();
+    if (screen.IsUpgrades()) {
+        coinsLeftOver = game.collectableResources->money->Value();
+        if (Eye(NextUpgradeTap(game), tappingTime)) {
+            return;
+        }
+    }
+    Eye(screen.wayOn, readingTime);
+}
+
+bool Bot::TakeAnOffer() {
+    const bool hasEarned = game.collectableResources->money->Value() != coinsLeftOver;
+    const Button* offer = FreePerkButton(game);
+    if (!offer && hasEarned && !errand) {
+        offer = WayToUpgrades(game);
+    }
+    if (!CanTap(offer)) {
+        return false;
+    }
+    thumb.LetGo();
+    return Eye(offer, readingTime);
 }
 
 void Bot::Play() {
@@ -105,6 +130,7 @@ void Bot::Play() {
 void Bot::ReviewErrand() {
     if (errand && (!errand->target || errand->isOver())) {
         errand.reset();
+        return;
     }
     if (Now() < nextReview) {
         return;
@@ -159,8 +185,8 @@ void Bot::Work() {
         SetOut();
     } else if (earnings.Unchanged(WorkDone(game), Now()) > patienceAtWork) {
         GetUnstuck();
-    } else if (const Button* button = errand->button(); CanTap(button)) {
-        TapAfterAMoment(*button, eyedButton == button ? tappingTime : readingTime);
+    } else {
+        Eye(errand->button(), tappingTime);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "tools/playtest/drivers/driver.h"
 #include "tools/playtest/drivers/planner.h"
+#include "tools/playtest/drivers/screens.h"
 #include "tools/playtest/drivers/thumb.h"
 
 namespace rebloom {
@@ -28,7 +29,10 @@ private:
         double Unchanged(double current, double now);
     };
 
-    void TapAfterAMoment(const Button& button, double moment);
+    /// Taps a button once it has been eyed for so long. False for one that is out of reach.
+    bool Eye(const Button* button, double moment);
+    void PassThrough(const Screen& screen);
+    bool TakeAnOffer();
     void Play();
     void ReviewErrand();
     void Begin(std::optional<Errand> next);
@@ -49,6 +53,8 @@ private:
 
     const Button* eyedButton = nullptr;
     double eyedSince = 0.0;
+    /// The coins that the last visit to the upgrades left.
+    int coinsLeftOver = 0;
 
     std::optional<Errand> errand;
     double nextReview = 0.0;

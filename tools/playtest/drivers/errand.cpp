@@ -1,5 +1,14 @@
 #include "tools/playtest/drivers/errand.h"
 
+#include "game/core/wallet/collectable_resources.h"
+#include "game/flow/location/location.h"
+#include "game/squad/residents/resident_group.h"
+#include "game/ui/exchanger/exchange_button.h"
+#include "game/ui/exchanger/exchanger_view.h"
+#include "game/ui/resident_group/resident_group_view.h"
+#include "game/ui/root/button.h"
+#include "game/ui/root/user_interface.h"
+#include "game/worksites/exchanger/building_exchanger.h"
 #include "game/core/game.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/health/character_health.h"
@@ -34,6 +43,18 @@ auto PlaceOf(const Component& target) {
     return [&target](Vec3) { return target.Position(); };
 }
 
+const Button* ButtonFor(const BuildingExchanger& exchanger, const TradeOffer& offer) {
+    const ExchangerViews& panels = *exchanger.building->GetGame().ui->exchangerViews;
+    if (const ExchangerView* panel = panels.FindView(*exchanger.collectableResourceExchanger)) {
+        for (const auto& card : {panel->firstButton, panel->secondButton, panel->thirdButton}) {
+            if (card->option == &offer) {
+                return card->button.Get();
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int StillOwed(const Ruins& site, const CollectableResource& resource) {
@@ -48,11 +69,12 @@ bool CanPayInFull(const Ruins& site) {
     });
 }
 
-bool CanPayAnything(const Ruins& site) {
-    return CanPayInFull(site) || std::ranges::any_of(site.buildingPrice.prices, [&](auto& line) {
-               const CollectableResource& resource = *line.collectableResource;
-               return resource.Value() > 0 && StillOwed(site, resource) > 0;
-           });
+bool CanAdvance(const Ruins& site) {
+    const auto isPayable = [&](const auto& line) {
+        const CollectableResource& resource = *line.collectableResource;
+        return resource.Value() > 0 && StillOwed(site, resource) > 0;
+    };
+    return !site.GetBuilding() || std::ranges::any_of(site.buildingPrice.prices, isPayable);
 }
 
 Errand errands::Clear(Ruins& site) {
@@ -69,7 +91,7 @@ Errand errands::Build(Ruins& site) {
             .target = site,
             .spot = [&plot](Vec3 from) { return plot.GetClosestPointOnBorders(from); },
             .reach = wallReach,
-            .isOver = [&site] { return site.IsBuildingFinished() || !CanPayAnything(site); }};
+            .isOver = [&site] { return site.IsBuildingFinished() || !CanAdvance(site); }};
 }
 
 Errand errands::Chop(Tree& tree) {
@@ -86,6 +108,36 @@ Errand errands::Recruit(Character& loner) {
             .spot = PlaceOf(loner),
             .reach = lonerReach,
             .isOver = [&loner] { return loner.Leader() != nullptr; }};
+}
+
+Errand errands::Hire(ResidentGroup& group) {
+    const Game& game = *group.location->game;
+    const CollectableResource& skipits = *game.collectableResources->skipits;
+    return {.description = "hiring a group",
+            .target = group,
+            .spot = PlaceOf(group),
+            .reach = group.radius * 0.8f,
+            .isOver = [&] { return !group.IsOnOffer() || skipits.Value() == 0; },
+            .button = [&game] { return game.ui->residentGroupView->getResidentsButton.Get(); }};
+}
+
+Errand errands::Trade(BuildingExchanger& exchanger, const TradeOffer& offer, int amount) {
+    const Building& building = *exchanger.building;
+    const InvestedResources& queued = exchanger.GetExchangedResources();
+    const auto wantsMore = [&offer, &queued, amount] {
+        return offer.toResource->Value() + queued.GetValue(*offer.toResource) < amount &&
+               offer.fromResource->Value() >= offer.FromValue();
+    };
+    return {.description = "trading for " + offer.toResource->resourceName,
+            .target = exchanger,
+            .spot = [&building](Vec3 from) { return building.GetClosestPointOnBorders(from); },
+            .reach = wallReach,
+            .isOver = [&queued, wantsMore] { return !wantsMore() && queued.GetSum() == 0; },
+            .button =
+                [&exchanger, &offer, wantsMore] {
+                    const bool canTrade = wantsMore() && exchanger.allowInvestment;
+                    return canTrade ? ButtonFor(exchanger, offer) : nullptr;
+                }};
 }
 
 Errand errands::Heal(const Character& player, TextureArea& spring) {

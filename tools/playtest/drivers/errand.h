@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/core/experience/experience_level.h"
 
 namespace rebloom {
 
@@ -32,7 +33,10 @@ struct Errand {
 /// What the site's building still lacks of that resource.
 int StillOwed(const Ruins& site, const CollectableResource& resource);
 bool CanPayInFull(const Ruins& site);
-bool CanPayAnything(const Ruins& site);
+/// A visit would at least raise the scaffold or pay a part.
+bool CanAdvance(const Ruins& site);
+
+using TradeOffer = CollectableResourceExchangeOption::Option;
 
 namespace errands {
 
@@ -40,6 +44,9 @@ Errand Clear(Ruins& site);
 Errand Build(Ruins& site);
 Errand Chop(Tree& tree);
 Errand Recruit(Character& loner);
+Errand Hire(ResidentGroup& group);
+/// Takes the offer until the wallet holds `amount` of what it yields, or can't pay for more.
+Errand Trade(BuildingExchanger& exchanger, const TradeOffer& offer, int amount);
 Errand Heal(const Character& player, TextureArea& spring);
 
 }  // namespace errands

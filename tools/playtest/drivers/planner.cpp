@@ -1,5 +1,9 @@
 #include "tools/playtest/drivers/planner.h"
 
+#include "game/core/wallet/collectable_resources.h"
+#include "game/squad/residents/resident_group.h"
+#include "game/worksites/exchanger/building_exchanger.h"
+#include "tools/playtest/drivers/bargains.h"
 #include "game/core/game.h"
 #include "game/flow/location/locations.h"
 #include "game/squad/characters/character.h"
@@ -21,6 +25,7 @@ namespace {
 constexpr double shunningTime = 40.0;
 constexpr float lowHealth = 0.35f;
 constexpr float recruitingRange = 20.0f;
+constexpr int longestChain = 2;  // of trades
 /// Only so many choices that can be reached, the nearest as the crow flies, are compared by path.
 constexpr int choicesCompared = 6;
 /// Working on hurtful ground is as bad as walking this much farther.
@@ -43,7 +48,7 @@ bool WaitsForALeader(const Character& character) {
 std::optional<Errand> Planner::NextErrand() const {
     std::optional<Errand> errand;
     (errand = Emergency()) || (errand = Recruit()) || (errand = Build(CanPayInFull)) ||
-        (errand = SupplyAPlot()) || (errand = Clear()) || (errand = Build(CanPayAnything));
+        (errand = SupplyAPlot()) || (errand = Clear()) || (errand = Build(CanAdvance));
     return errand;
 }
 
@@ -96,6 +101,11 @@ std::optional<Errand> Planner::Recruit() const {
             choices.push_back(errands::Recruit(*character));
         }
     }
+    for (const Ref<ResidentGroup>& group : GetLocation().residentGroups) {
+        if (group->IsOnOffer() && game.collectableResources->skipits->Value() > 0) {
+            choices.push_back(errands::Hire(*group));
+        }
+    }
     return Handiest(std::move(choices));
 }
 
@@ -113,7 +123,7 @@ std::optional<Errand> Planner::SupplyAPlot() const {
     for (const Ruins* site : OpenPlots()) {
         for (const auto& line : site->buildingPrice.prices) {
             const CollectableResource& resource = *line.collectableResource;
-            if (auto errand = Obtain(resource, StillOwed(*site, resource), 0)) {
+            if (auto errand = Obtain(resource, StillOwed(*site, resource), longestChain)) {
                 return errand;
             }
         }
@@ -121,13 +131,29 @@ std::optional<Errand> Planner::SupplyAPlot() const {
     return std::nullopt;
 }
 
-std::optional<Errand> Planner::Obtain(const CollectableResource& resource, int amount, int) const {
+std::optional<Errand> Planner::Obtain(const CollectableResource& resource, int amount, int trades) const {
     if (resource.Value() >= amount) {
         return std::nullopt;
     }
     const ExtractedResources& tokens = *game.extractedResources;
     const bool growsOnTrees = tokens.woodPool->collectableResource == &resource;
-    return growsOnTrees ? Chop() : Clear(&resource);
+    const std::optional<Errand> gathering = growsOnTrees ? Chop() : Clear(&resource);
+    return gathering || trades == 0 ? gathering : Trade(resource, amount, trades - 1);
+}
+
+std::optional<Errand> Planner::Trade(const CollectableResource& resource, int amount,
+                                     int trades) const {
+    for (const Bargain& bargain : FindBargains(game, resource, amount - resource.Value())) {
+        const CollectableResource& payment = *bargain.offer->fromResource;
+        std::optional<Errand> errand = Obtain(payment, bargain.cost, trades);
+        if (!errand && payment.Value() >= bargain.offer->FromValue()) {
+            errand = Handiest({errands::Trade(*bargain.exchanger, *bargain.offer, amount)});
+        }
+        if (errand) {
+            return errand;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Errand> Planner::Clear(const CollectableResource* yielding) const {

@@ -33,7 +33,9 @@ private:
     std::optional<Errand> Recruit() const;
     std::optional<Errand> Build(bool (*canPay)(const Ruins&)) const;
     std::optional<Errand> SupplyAPlot() const;
-    std::optional<Errand> Obtain(const CollectableResource& resource, int amount, int depth) const;
+    /// The next step toward holding `amount`, by way of at most so many kinds of trade.
+    std::optional<Errand> Obtain(const CollectableResource& resource, int amount, int trades) const;
+    std::optional<Errand> Trade(const CollectableResource& resource, int amount, int trades) const;
     std::optional<Errand> Clear(const CollectableResource* yielding = nullptr) const;
     std::optional<Errand> Chop() const;
 

@@ -1,5 +1,9 @@
 #include "tools/playtest/drivers/screens.h"
 
+#include "game/ui/shop/shop_view.h"
+#include "game/ui/upgrades/upgrades_view.h"
+#include "providers/local/house_ads.h"
+#include "providers/providers.h"
 #include "game/core/game.h"
 #include "game/flow/city/cities.h"
 #include "game/flow/city/city.h"
@@ -28,6 +32,10 @@ const Button* ComicSkipButton(const UserInterface& ui) {
 }
 
 std::string_view ScreenWithoutButtons(const Game& game) {
+    const auto* ads = dynamic_cast<HouseAds*>(game.GetScene().Get<Providers>().ads.Get());
+    if (ads && ads->IsShowing()) {
+        return "advertisement";
+    }
     if (game.ui->loadingScreen->isShown) {
         return "loading";
     }
@@ -45,7 +53,9 @@ Screen FrontScreen(const Game& game) {
         {"terms", ui.settingsView->termsExitButton.Get()},
         {"settings", ui.settingsView->exitButton.Get()},
         {"no_skipits", ui.noSkipitsView->closeButton.Get()},
+        {"shop", ui.shopView->exitButton.Get()},
         {"rate_us", ui.rateUsView->buttonClose.Get()},
+        {"upgrades", ui.upgradesView->exitButton.Get()},
         {"death", ui.playerDeathView->tapToContinueButton.Get()},
         {"win", ui.winView->exitButton.Get()},
         {"map", ui.mainMenuView->playButton.Get()},

@@ -14,6 +14,7 @@ struct Screen {
     const Button* wayOn = nullptr;
 
     bool IsPlay() const { return name == "play"; }
+    bool IsUpgrades() const { return name == "upgrades"; }
     bool IsWin() const { return name == "win"; }
 };
 

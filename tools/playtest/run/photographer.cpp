@@ -1,5 +1,11 @@
 #include "tools/playtest/run/photographer.h"
 
+#include "game/ui/exchanger/exchanger_view.h"
+#include "game/ui/resident_group/resident_group_view.h"
+#include "game/ui/root/button.h"
+#include "game/ui/root/user_interface.h"
+#include "tools/playtest/drivers/bargains.h"
+#include "tools/playtest/drivers/thumb.h"
 #include "game/core/game.h"
 #include "game/core/levels.h"
 #include "game/flow/location/locations.h"
@@ -9,8 +15,19 @@ namespace rebloom {
 namespace {
 
 /// Long enough for a panel to slide in.
-constexpr int framesToSettle = 40;
+constexpr int framesToSettle = 28;
 constexpr int framesBetweenSamples = 250;
+
+/// The panel that has slid in over a level in play, or null.
+const char* PanelName(const Game& game) {
+    if (std::ranges::any_of(game.ui->exchangerViews->exchangerViews, &ExchangerView::IsShown)) {
+        return "exchanger";
+    }
+    if (CanTap(game.ui->residentGroupView->getResidentsButton.Get())) {
+        return "resident_group";
+    }
+    return FreePerkButton(game) ? "perk_offer" : nullptr;
+}
 
 std::string SubjectOf(const Game& game) {
     const Screen screen = FrontScreen(game);
@@ -18,6 +35,9 @@ std::string SubjectOf(const Game& game) {
         return fmt::format("level{}_win", game.levels->current->id);
     }
     if (screen.IsPlay()) {
+        if (const char* panel = PanelName(game)) {
+            return panel;
+        }
         const bool isHalfDone = game.locations->loadedLocation->CalculateProgress() >= 0.5f;
         return fmt::format("level{}_{}", game.levels->current->id, isHalfDone ? "middle" : "start");
     }
