@@ -25,8 +25,10 @@ namespace {
 // From these distances the leader goes the rest of the way alone.
 constexpr float pieceReach = 1.5f;
 constexpr float wallReach = 0.9f;
-constexpr float trunkReach = 1.2f;
+constexpr float trunkReach = 0.6f;
 constexpr float lonerReach = 2.0f;
+/// From the bark to where one stands.
+constexpr float trunkClearance = 0.5f;
 
 Vec3 NearestPiece(const Ruins& site, Vec3 from) {
     const RuinsPiece* nearest = nullptr;
@@ -97,8 +99,12 @@ Errand errands::Build(Ruins& site) {
 Errand errands::Chop(Tree& tree) {
     return {.description = "chopping a tree",
             .target = tree,
-            .spot = PlaceOf(tree),
-            .reach = tree.Radius() + trunkReach,
+            .spot =
+                [&tree](Vec3 from) {
+                    const Vec3 outward = Normalized(Flat(from - tree.Position()));
+                    return tree.Position() + outward * (tree.Radius() + trunkClearance);
+                },
+            .reach = trunkReach,
             .isOver = [&tree] { return !tree.IsChoppable(); }};
 }
 

@@ -48,9 +48,14 @@ void systems::BuildingCellLeaveArea::Run(World& world, Game&) {
     for (auto [plot, area] : world.Filter<components::BuildingCellLeaveArea>()) {
         bool isOccupied = false;
         for (auto [entity, character] : world.Filter<components::Character>()) {
-            if (area.value->InArea(character.value->Position())) {
-                isOccupied = true;
-                world.Ensure<Leaving>(entity).value = area.value;
+            const Vec3 position = character.value->Position();
+            if (!area.value->InArea(position)) {
+                continue;
+            }
+            isOccupied = true;
+            world.Ensure<Leaving>(entity).value = area.value;
+            if (area.value->IsOverdue()) {
+                character.value->Teleport(area.value->FindRefuge(position));
             }
         }
         if (!isOccupied) {
