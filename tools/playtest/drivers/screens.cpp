@@ -26,6 +26,11 @@
 namespace rebloom {
 namespace {
 
+/// Spares the search for a tap point, which walks the whole interface.
+const Button* OnlyIf(bool isShown, const Ref<Button>& button) {
+    return isShown ? button.Get() : nullptr;
+}
+
 const Button* ComicSkipButton(const UserInterface& ui) {
     const Comic* comic = ui.comicsView->comicContainer->FindFirst<Comic>();
     return comic ? comic->skipButton.Get() : nullptr;
@@ -52,11 +57,11 @@ Screen FrontScreen(const Game& game) {
     const Screen frontToBack[] = {
         {"terms", ui.settingsView->termsExitButton.Get()},
         {"settings", ui.settingsView->exitButton.Get()},
-        {"no_skipits", ui.noSkipitsView->closeButton.Get()},
-        {"shop", ui.shopView->exitButton.Get()},
-        {"rate_us", ui.rateUsView->buttonClose.Get()},
-        {"upgrades", ui.upgradesView->exitButton.Get()},
-        {"death", ui.playerDeathView->tapToContinueButton.Get()},
+        {"no_skipits", OnlyIf(ui.noSkipitsView->isShown, ui.noSkipitsView->closeButton)},
+        {"shop", OnlyIf(ui.shopView->isShown, ui.shopView->exitButton)},
+        {"rate_us", OnlyIf(ui.rateUsView->show, ui.rateUsView->buttonClose)},
+        {"upgrades", OnlyIf(ui.upgradesView->isShown, ui.upgradesView->exitButton)},
+        {"death", OnlyIf(ui.playerDeathView->isShown, ui.playerDeathView->tapToContinueButton)},
         {"win", ui.winView->exitButton.Get()},
         {"map", ui.mainMenuView->playButton.Get()},
         {"comic", ComicSkipButton(ui)},
