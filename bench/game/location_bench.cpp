@@ -112,8 +112,7 @@ void ChoppingFrame(benchmark::State& state) {
     }
 }
 
-/// One whole frame, while the player leads 30 workers in a circle among so many trees. Only the
-/// outline allocates, when it moves on to another tree.
+/// One whole frame, while the player leads 30 workers in a circle among so many trees.
 void SquadWalk(benchmark::State& state) {
     Trial trial(SquareOf("worksites/trees/dead_oak", state.range(), 4.0f) + "," +
                 SquareOf("squad/worker", 30, 1.0f));

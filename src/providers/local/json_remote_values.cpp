@@ -39,7 +39,7 @@ std::vector<std::string> ChangedKeys(const Values& before, const Values& after) 
 
 void JsonRemoteValues::Awake() {
     directory = GetScene().Get<Preferences>().Directory();
-    if (const std::string error = Accept(ReadDocument(cacheName)); !error.empty()) {
+    if (const std::string error = Accept(ReadDocument(directory / cacheName)); !error.empty()) {
         LogWarning("The cached remote values are ignored: {}", error);
     }
     active = fetched;
@@ -51,7 +51,7 @@ Pending<bool> JsonRemoteValues::Fetch() {
         StartRoutine(download(outcome));
         return outcome;
     }
-    const Document document = ReadDocument(sourceName);
+    const Document document = ReadDocument(directory / sourceName);
     watching.Stop();
     watching = StartRoutine(watchFile(document));
     return EndFetch(document);
@@ -78,8 +78,7 @@ std::vector<RemoteValue> JsonRemoteValues::AllValues() const {
 }
 
 /// A file that is not there holds no values.
-JsonRemoteValues::Document JsonRemoteValues::ReadDocument(const char* fileName) const {
-    const std::filesystem::path path = directory / fileName;
+JsonRemoteValues::Document JsonRemoteValues::ReadDocument(const std::filesystem::path& path) const {
     std::error_code error;
     if (directory.empty() || !std::filesystem::exists(path, error)) {
         return {.text = "{}"};
@@ -129,9 +128,10 @@ Routine JsonRemoteValues::download(Pending<bool> outcome) {
 }
 
 Routine JsonRemoteValues::watchFile(Document lastSeen) {
+    const std::filesystem::path source = directory / sourceName;
     while (true) {
         co_await Seconds(std::max(watchInterval, Time::step), Clock::Unscaled);
-        if (const Document document = ReadDocument(sourceName); document != lastSeen) {
+        if (const Document document = ReadDocument(source); document != lastSeen) {
             lastSeen = document;
             const std::string error = Accept(document);
             onUpdate.Invoke({error, ChangedKeys(active, fetched)});

@@ -36,7 +36,7 @@ private:
 
     void Awake() override;
 
-    Document ReadDocument(const char* fileName) const;
+    Document ReadDocument(const std::filesystem::path& path) const;
     std::string Accept(const Document& document);
     bool EndFetch(const Document& document);
     Routine download(Pending<bool> outcome);

@@ -148,5 +148,13 @@ TEST(Ruins, LeaveNoBounceOrFlightBehindWhenUnloaded) {
     EXPECT_FALSE(world.Filter<components::RuinsPiece>().Any());
 }
 
+TEST(Ruins, WithoutPiecesStartAsAPlotThatCanBeBuiltOn) {
+    Playground play(
+        LevelWith(R"({"template": "worksites/ruins", "name": "Site", "position": [0, 0, 5],
+        "components": {"Ruins": {"buildingPrice": {"prices": []}}}})"));
+    EXPECT_TRUE(play.RunUntil([&] { return Site(play).IsBuildingFinished(); }, 5s));
+    EXPECT_EQ(Site(play).GetProgress(), 1.0f);
+}
+
 }  // namespace
 }  // namespace rebloom

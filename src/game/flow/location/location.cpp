@@ -93,7 +93,7 @@ void Location::RebuildNavmeshAsync() {
 Routine Location::rebuildNavmeshAsync() {
     const NavMeshSurface::BuildNumber build = navMeshSurface->BuildInBackground();
     co_await Until([&] { return navMeshSurface->HasLanded(build); });
-    LogDebug("Rebuild Navmesh Finished");
+    LogInfo("Rebuild Navmesh Finished");
 }
 
 LocationSegment* Location::FindSegmentAt(Vec3 point) const {

@@ -126,6 +126,7 @@ void Location::DeInit() {
     }
     game->offScreenIndicators
         ->DestroyAllIndicators();  // a plot may have appeared at the last moment
+    game->extractedResources->ReleaseAll();
     game->extractedResources->woodPool->Clear();
 }
 

@@ -17,6 +17,7 @@
 #include "game/ui/menus/win_view.h"
 #include "game/ui/root/user_interface.h"
 #include "game/worksites/exchanger/building_exchanger.h"
+#include "game/worksites/rewards_in_the_air.h"
 
 namespace rebloom {
 
@@ -76,6 +77,7 @@ Routine GameTransitions::leaveLevel(const char* result) {
     co_await fillLoadingBar(*game, 0.0f, 1.0f);
 
     SettleExchangerPayouts(*game);  // an advertisement may have ended behind the loading screen
+    SettleRewardsInTheAir(game->GetWorld());
     game->saves->SaveLevel();
     UnloadLevel(*game);
     co_await Frames(2);

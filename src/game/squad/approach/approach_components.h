@@ -49,5 +49,7 @@ struct ShouldHaveOutline {
 
 /// Whether the leader is walking to work of this kind, or stands at it.
 bool IsApproaching(World& world, Entity leader, CameUpCaseTargetType type);
+/// Whether the leader is swinging at a ruins piece, or on the way to one.
+bool IsCleaning(World& world, Entity leader);
 
 }  // namespace rebloom

@@ -59,11 +59,6 @@ void GoChopping(const Character& follower, Game& game) {
     ShowHealthBar(*game.ui->treeHealthBarsView, tree);
 }
 
-bool IsCleaning(World& world, const Character& leader) {
-    return world.Has<Swing>(leader.entityId) ||
-           IsApproaching(world, leader.entityId, CameUpCaseTargetType::ruinsPiece);
-}
-
 /// The unfinished building that the leader is walking to or standing at, or null.
 const Building* BuildingSiteOf(World& world, const Character& leader) {
     if (!IsApproaching(world, leader.entityId, CameUpCaseTargetType::building)) {
@@ -82,7 +77,7 @@ void CopyLeadersWork(World& world, const Character& follower, Game& game) {
     if (follower.woodminerAbility &&
         IsApproaching(world, leader.entityId, CameUpCaseTargetType::tree)) {
         GoChopping(follower, game);
-    } else if (cleaner && cleaner->nearestRuinsPiece && IsCleaning(world, leader)) {
+    } else if (cleaner && cleaner->nearestRuinsPiece && IsCleaning(world, leader.entityId)) {
         walk.SetTarget(cleaner->nearestRuinsPiece->Position(), TargetKind::ruinsPiece);
     } else if (const Building* site = BuildingSiteOf(world, leader);
                site && follower.builderAbility) {

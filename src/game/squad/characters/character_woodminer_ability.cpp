@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 
 #include "game/core/game.h"
+#include "game/core/nearest.h"
 #include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
 #include "game/flow/location/quadrant.h"
@@ -9,7 +10,6 @@
 #include "game/squad/characters/character_components.h"
 #include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/characters.h"
-#include "game/squad/characters/nearest.h"
 #include "game/worksites/trees/tree.h"
 #include "game/worksites/trees/trees_components.h"
 

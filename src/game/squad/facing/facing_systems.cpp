@@ -12,6 +12,7 @@
 #include "game/squad/leader/leader_components.h"
 #include "game/squad/leader/steering.h"
 #include "game/squad/walker/advanced_walker_controller.h"
+#include "game/squad/walker/vector_math.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "game/worksites/trees/tree.h"
@@ -107,9 +108,10 @@ void CharacterOrientation::Run(World& world, Game& game) {
             continue;
         }
         Transform& model = *character.value->modelRootTransform;
-        const float yaw = YawOf(model.Forward());
-        const float angle = DeltaAngle(yaw, YawOf(orientation.invert ? -wanted : wanted));
-        model.SetRotation(Yaw(yaw + orientation.TurnStep(angle, game.GetTime().delta)));
+        const Vec3 facing = orientation.invert ? -model.Forward() : model.Forward();
+        const float angle = VectorMath::GetAngle(facing, wanted, axis::up);
+        const float step = orientation.TurnStep(angle, game.GetTime().delta);
+        model.SetRotation(Yaw(YawOf(model.Forward()) + step));
     }
 }
 

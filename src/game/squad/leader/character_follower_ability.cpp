@@ -18,7 +18,12 @@ constexpr float walkableSearchRadius = 20.0f;
 REGISTER_COMPONENT(CharacterFollowerAbility);
 
 void CharacterFollowerAbility::Init(Character& owner) {
-    Register(owner, components::CharacterFollowerAbility{this});
+    character = owner;
+    Activate();
+}
+
+void CharacterFollowerAbility::Activate() {
+    Register(*character, components::CharacterFollowerAbility{this});
 }
 
 void CharacterFollowerAbility::Deactivate() {

@@ -23,7 +23,8 @@ public:
     int positionIndex = 0;  // its slot; -1 once detached
 
     void Init(Character& owner);
-    /// From now on it neither follows nor can be picked up.
+    void Activate();
+    /// Until it is activated again, it neither follows nor can be picked up.
     void Deactivate();
 
     /// These two need a leader.

@@ -17,7 +17,12 @@ void CharacterLayerControl::Init(Character& owner) {
 
 void CharacterLayerControl::SetDefaultLayer(Layer layer) {
     defaultLayer = layer;
-    Request(layer);
+    ForceUpdateLayer();
+}
+
+void CharacterLayerControl::ForceUpdateLayer() {
+    currentLayer.reset();
+    Request(defaultLayer);
 }
 
 void CharacterLayerControl::Request(Layer targetLayer) {

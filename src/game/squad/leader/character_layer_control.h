@@ -14,6 +14,8 @@ public:
     void Init(Character& owner);
     /// Changes the default layer, and moves the character there at once.
     void SetDefaultLayer(Layer layer);
+    /// Puts the character on its default layer, with whatever it has gained since the last change.
+    void ForceUpdateLayer();
     /// Moves the character to the layer, unless it is on it.
     void Request(Layer targetLayer);
 

@@ -2,7 +2,7 @@
 
 #include "game/core/game.h"
 #include "game/core/game_layers.h"
-#include "game/squad/characters/nearest.h"
+#include "game/core/nearest.h"
 #include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/leader/character_layer_control.h"
 #include "game/squad/leader/character_leader_ability.h"
@@ -49,7 +49,7 @@ void CharacterLeaderNearestFreeCharacterDetection::Run(World& world, Game&) {
         Nearest<CharacterFollowerAbility> nearest(leader.value->Position());
         for (auto [other, follower] : world.Filter<components::CharacterFollowerAbility>()) {
             if (IsFree(*follower.value)) {
-                nearest.Offer(*follower.value, follower.value->Position());
+                nearest.Offer(*follower.value);
             }
         }
         leader.value->nearestFreeFollower = nearest.Get();
@@ -62,7 +62,7 @@ void CharacterLeaderNearestFreeCharactersGroupDetection::Run(World& world, Game&
         Nearest<ResidentGroup> nearest(leader.value->Position());
         for (auto [other, group] : world.Filter<components::ResidentGroup>()) {
             if (group.value->IsOnOffer()) {
-                nearest.Offer(*group.value, group.value->Position());
+                nearest.Offer(*group.value);
             }
         }
         leader.value->nearestResidentGroup = nearest.Get();

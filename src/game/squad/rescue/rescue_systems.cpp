@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/game.h"
+#include "game/core/nearest.h"
 #include "game/squad/characters/character_components.h"
 #include "game/squad/characters/character_pathfinding_ability.h"
-#include "game/squad/characters/nearest.h"
 #include "game/squad/pathfinding/pathfinding_components.h"
 #include "game/squad/rescue/character_rescue_ability.h"
 #include "game/squad/rescue/rescue_components.h"
@@ -48,7 +48,7 @@ void CharacterRescueAbilityFindNearestResident::Run(World& world, Game&) {
         Nearest<Resident> nearest(rescuer.value->Position());
         for (auto [other, resident] : world.Filter<components::Resident>()) {
             if (resident.value->IsTrapped()) {
-                nearest.Offer(*resident.value, resident.value->Position());
+                nearest.Offer(*resident.value);
             }
         }
         rescuer.value->nearestResident = nearest.Get();

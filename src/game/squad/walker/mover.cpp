@@ -25,7 +25,7 @@ void Mover::CheckForGround() {
     const float standingHeight = (BodyHeight() * 0.5f + StepHeight()) * scale;
     const Vec3 up = Object().Up();
     const auto hit = MakeSensor(scale, standingHeight)
-                         .Cast(GetScene().Get<Physics>(), {collider->WorldShape().center, -up});
+                         .Cast(GetScene().Get<Physics>(), Object(), collider->WorldShape().center);
     if (hit) {
         isGrounded = true;
         groundNormal = hit->normal;
@@ -95,7 +95,7 @@ Sensor Mover::MakeSensor(float scale, float standingHeight) const {
         .castLength = standingHeight * (1.0f + safetyMargin) + extension,
         .layermask = {solid.bits & ~ignoredLayers.bits},
         .sphereCastRadius = std::max(radius, safetyMargin) * scale,
-        .arrayRows = sensorArrayRows,
+        .ArrayRows = sensorArrayRows,
         .arrayRayCount = sensorArrayRayCount,
         .offsetArrayRows = sensorArrayRowsAreOffset,
     };

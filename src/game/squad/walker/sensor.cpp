@@ -1,10 +1,16 @@
 #include "game/squad/walker/sensor.h"
 
+#include <array>
+
 #include "engine/physics/physics.h"
+#include "engine/scene/transform.h"
 
 namespace rebloom {
 
-std::optional<RaycastHit> Sensor::Cast(Physics& physics, Ray ray) const {
+std::optional<RaycastHit> Sensor::Cast(Physics& physics, const Transform& body, Vec3 origin) const {
+    const std::array directions{body.Forward(),  body.Right(),  body.Up(),
+                                -body.Forward(), -body.Right(), -body.Up()};
+    const Ray ray{origin, directions[static_cast<size_t>(castDirection)]};
     switch (castType) {
         case SensorType::RaycastArray:
             return CastRayArray(physics, ray);
@@ -19,8 +25,8 @@ std::optional<RaycastHit> Sensor::Cast(Physics& physics, Ray ray) const {
 std::optional<RaycastHit> Sensor::CastRayArray(Physics& physics, Ray ray) const {
     const Quat facing = FromToRotation(axis::down, ray.direction);
     std::optional<RaycastHit> nearest = physics.Raycast(ray, castLength, Filter());
-    for (int row = 1; row <= arrayRows; ++row) {
-        const float radius = sphereCastRadius * Fraction(row, arrayRows);
+    for (int row = 1; row <= ArrayRows; ++row) {
+        const float radius = sphereCastRadius * Fraction(row, ArrayRows);
         const float phase = offsetArrayRows && row % 2 == 1 ? 0.5f : 0.0f;
         for (int index = 0; index < arrayRayCount; ++index) {
             const Quat turn = facing * Yaw(360.0f * (index + phase) / arrayRayCount);

@@ -19,6 +19,20 @@ inline Vec3 RemoveDotVector(Vec3 vector, Vec3 direction) {
     return vector - ExtractDotVector(vector, direction);
 }
 
+/// The degrees from one vector to the other, negative when that turn goes against `planeNormal`.
+inline float GetAngle(Vec3 from, Vec3 to, Vec3 planeNormal) {
+    return SignedAngle(from, to, planeNormal);
+}
+
+/// Tilts the vector as far as the plane is tilted from `up`.
+inline Vec3 RotateVectorOntoPlane(Vec3 vector, Vec3 planeNormal, Vec3 up) {
+    return FromToRotation(up, planeNormal) * vector;
+}
+
+inline Vec3 ProjectPointOntoLine(Vec3 lineStart, Vec3 lineDirection, Vec3 point) {
+    return lineStart + ExtractDotVector(point - lineStart, lineDirection);
+}
+
 inline Vec3 IncrementVectorTowardTargetVector(Vec3 current, float speed, float deltaTime,
                                               Vec3 target) {
     return MoveTowards(current, target, speed * deltaTime);

@@ -48,6 +48,12 @@ void CameraController::SetAngles(float yaw, float pitch) {
     y = pitch;
 }
 
+float CameraController::ClampAngle(float angle, float min, float max) {
+    constexpr float fullTurn = 360.0f;
+    const float excess = std::abs(angle) > fullTurn ? std::copysign(fullTurn, angle) : 0.0f;
+    return std::clamp(angle - excess, min, max);
+}
+
 void CameraController::SetCameraSettings(const CameraSettings& settings) {
     targetDistance->value = settings.distance;
     SetAngles(settings.x, settings.y);

@@ -69,6 +69,8 @@ public:
 
     void SetAngles(Quat rotation);
     void SetAngles(float yaw, float pitch);
+    /// Takes a full turn off an angle that is beyond one, and then clamps it.
+    static float ClampAngle(float angle, float min, float max);
     /// The distance goes into the cell in use.
     void SetCameraSettings(const CameraSettings& settings);
 

@@ -14,13 +14,15 @@
 namespace rebloom::systems {
 namespace {
 
-/// An effect that the object has already keeps its opacity.
+/// An effect that the object has already keeps its opacity. Templates of which there are many bring
+/// a disabled one, so that outlining them allocates nothing.
 OutlineEffect& EnsureEffect(SceneObject& object, const GameConfig& config) {
     OutlineEffect* effect = object.GetComponent<OutlineEffect>();
-    const float alpha = effect ? effect->color.a : 0.0f;
+    const float alpha = effect && effect->IsEnabled() ? effect->color.a : 0.0f;
     if (!effect) {
         effect = &object.AddComponent<OutlineEffect>();
     }
+    effect->SetEnabled(true);
     effect->mode = config.outlineMode;
     effect->color = config.outlineColor.WithAlpha(alpha);
     effect->width = config.outlineWidth;
@@ -69,7 +71,7 @@ void Outline::FadeOutUnwanted(World& world) const {
         const float alpha = effect->color.a - FadeStep();
         effect->color.a = Clamp01(alpha);
         if (alpha < 0.0f) {
-            effect->DestroyComponent();
+            effect->SetEnabled(false);
             world.Remove<components::Outline>(entity);
         }
     }

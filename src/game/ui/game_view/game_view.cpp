@@ -71,7 +71,7 @@ void GameView::Show() {
     playerHealthBar->mover->Show();
     counters->Enable();
     ui->devGameView->Show();
-    for (UICollectableResourceCounter* counter : currencyCounters()) {
+    for (UICollectableResourceCounter* counter : CurrencyCounters()) {
         if (counter->collectableResource->WasGreaterThanZero()) {
             counter->contentMover->Show();
         }
@@ -91,7 +91,7 @@ void GameView::Hide(bool excludeMoneyAndGemsCounters) {
     if (excludeMoneyAndGemsCounters) {
         return;
     }
-    for (UICollectableResourceCounter* counter : currencyCounters()) {
+    for (UICollectableResourceCounter* counter : CurrencyCounters()) {
         counter->contentMover->Hide();
     }
     skipitsCounterFinger->SetActive(false);
@@ -114,9 +114,9 @@ void GameView::Update() {
     refreshLevelProgressBarTimer += GetTime().delta;
     if (refreshLevelProgressBarTimer > refreshLevelProgressBarInterval) {
         refreshLevelProgressBarTimer = 0.0f;
-        refreshLevelProgress();
+        RefreshLevelProgress();
     }
-    refreshExperience();
+    RefreshExperience();
 }
 
 void GameView::OnExitButtonClicked() {
@@ -140,11 +140,11 @@ void GameView::OnCurrencyCounterClicked(bool moneyFocus) {
     }
 }
 
-std::array<UICollectableResourceCounter*, 3> GameView::currencyCounters() const {
+std::array<UICollectableResourceCounter*, 3> GameView::CurrencyCounters() const {
     return {moneyCounter.Get(), gemsCounter.Get(), skipitsCounter.Get()};
 }
 
-void GameView::refreshLevelProgress() {
+void GameView::RefreshLevelProgress() {
     Game& game = GetGame();
     const Location* location = game.locations->loadedLocation.Get();
     if (!location) {
@@ -159,7 +159,7 @@ void GameView::refreshLevelProgress() {
     game.win->SetUiGraphicsColorPosition(levelProgress);
 }
 
-void GameView::refreshExperience() {
+void GameView::RefreshExperience() {
     const GameExperience& experience = *GetGame().experience;
     if (!experience.firstCalculationSuccess || shownExperiencePoints == experience.currentPoints) {
         return;

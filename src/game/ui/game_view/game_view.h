@@ -31,9 +31,10 @@ public:
     Ref<UICollectableResourceCounterGroup> counters;
     Ref<Text> regionNumberText;
 
-    FIELDS(damageAreaIndicators, exitButton, shopButton, upgradesViewButton, shopButtonNotif, upgradesViewButtonNotif,
-           moneyCounter, gemsCounter, skipitsCounter, playerHealthBar, levelProgressBar,
-           refreshLevelProgressBarInterval, skipitsCounterFinger, counters, regionNumberText)
+    FIELDS(damageAreaIndicators, exitButton, shopButton, upgradesViewButton, shopButtonNotif,
+           upgradesViewButtonNotif, moneyCounter, gemsCounter, skipitsCounter, playerHealthBar,
+           levelProgressBar, refreshLevelProgressBarInterval, skipitsCounterFinger, counters,
+           regionNumberText)
 
     /// The loaded level's progress at the last refresh, 0..1.
     float levelProgress = 0.0f;
@@ -52,9 +53,9 @@ private:
     void OnSkipitsCounterClicked();
     void OnCurrencyCounterClicked(bool moneyFocus);
 
-    std::array<UICollectableResourceCounter*, 3> currencyCounters() const;
-    void refreshLevelProgress();
-    void refreshExperience();
+    std::array<UICollectableResourceCounter*, 3> CurrencyCounters() const;
+    void RefreshLevelProgress();
+    void RefreshExperience();
 
     float refreshLevelProgressBarTimer = 0.0f;
     std::optional<int> shownExperiencePoints;

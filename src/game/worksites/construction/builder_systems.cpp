@@ -2,6 +2,7 @@
 
 #include "game/core/extensions.h"
 #include "game/core/game.h"
+#include "game/core/nearest.h"
 #include "game/core/upgrades/upgrade_assets.h"
 #include "game/core/work_pause.h"
 #include "game/squad/approach/approach_components.h"
@@ -12,7 +13,6 @@
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/building_speed.h"
 #include "game/worksites/construction/construction_components.h"
-#include "game/worksites/nearest.h"
 #include "game/worksites/plots/building_cell.h"
 #include "game/worksites/worker.h"
 
@@ -31,8 +31,9 @@ Building* FindNearestBuilding(World& world, Vec3 position) {
         if (building.value) {
             nearest.Offer(*building.value);
         } else {
-            LogWarning("Found NULL Building Component in CharacterNearestBuildingDetection "
-                       "System!!! Entity was deleted for you.");
+            LogWarning(
+                "Found NULL Building Component in CharacterNearestBuildingDetection "
+                "System!!! Entity was deleted for you.");
             world.Delete(entity);
         }
     }

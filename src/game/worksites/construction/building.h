@@ -71,6 +71,8 @@ private:
     int PriceSum() const;
     void ReplaceMaterials();
     void SetIsConstructed();
+    void DisableColliders();
+    void StartConstructingFinishedAnimation();
     /// A service building keeps it, for when it is off the screen.
     void RetireIndicator() const;
     void StartRewardBurst();

@@ -36,8 +36,7 @@ void Building::Complete() {
     LogInfo("Building complete!");
     SetIsConstructed();
     GetWorld().Add<components::BuildingOnConstructed>(entityId);
-    GetWorld().Add(entityId, components::BuildingConstructingFinishedAnimation{
-                                 .originalScale = Object().LocalScale()});
+    StartConstructingFinishedAnimation();
     buildingCell->scaffold->Hide();
     if (buildingHeadquarter) {
         GetGame().ui->upgradesView->Show(buildingHeadquarter.Get());
@@ -64,8 +63,17 @@ void Building::SetIsConstructed() {
     buildingCell->Object().SetActive(false);
     GetRuins().buildingResourcesCounter->Object().SetActive(false);
     if (hasNavmeshFriendlyCollider) {
-        SetActive(Object().FindAll<BuildingCollider>(), false);
+        DisableColliders();
     }
+}
+
+void Building::DisableColliders() {
+    SetActive(Object().FindAll<BuildingCollider>(), false);
+}
+
+void Building::StartConstructingFinishedAnimation() {
+    GetWorld().Add(entityId, components::BuildingConstructingFinishedAnimation{
+                                 .originalScale = Object().LocalScale()});
 }
 
 void Building::RetireIndicator() const {

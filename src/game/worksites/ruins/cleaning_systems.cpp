@@ -2,6 +2,7 @@
 
 #include "game/core/ecs/ecs_controller.h"
 #include "game/core/game.h"
+#include "game/core/nearest.h"
 #include "game/core/upgrades/upgrade_assets.h"
 #include "game/core/upgrades/upgrades.h"
 #include "game/core/work_pause.h"
@@ -11,7 +12,6 @@
 #include "game/squad/characters/character_components.h"
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/ui/effects/vibro.h"
-#include "game/worksites/nearest.h"
 #include "game/worksites/ruins/piece_systems.h"
 #include "game/worksites/ruins/ruins.h"
 #include "game/worksites/ruins/ruins_components.h"
@@ -48,12 +48,7 @@ RuinsPiece* FindNearestPiece(const Ruins& ruins, Vec3 position) {
 
 bool IsLeaderCleaning(World& world, const Character& follower) {
     const CharacterLeaderAbility* leader = follower.Leader();
-    if (!leader) {
-        return false;
-    }
-    const Entity entity = leader->character->entityId;
-    return world.Has<Swing>(entity) ||
-           IsApproaching(world, entity, CameUpCaseTargetType::ruinsPiece);
+    return leader && IsCleaning(world, leader->character->entityId);
 }
 
 bool WantsToClean(World& world, const CharacterCleaningRuinsAbility& cleaner) {
@@ -64,7 +59,8 @@ bool WantsToClean(World& world, const CharacterCleaningRuinsAbility& cleaner) {
 
 void StartSwing(World& world, Game& game, Character& character, RuinsPiece& piece) {
     piece.excludeFromDetection = true;
-    world.Add(character.entityId, Swing{.ruinsPiece = piece, .ruinsPiecePosition = piece.Position()});
+    world.Add(character.entityId,
+              Swing{.ruinsPiece = piece, .ruinsPiecePosition = piece.Position()});
     TakeUp(character, Tool::hands);
 
     Ruins& ruins = *piece.ruins;
@@ -88,7 +84,7 @@ void ThrowAside(Game& game, const Character& character, Swing& swing, ThrowDirec
     const Vec3 ahead = Normalized(Flat(swing.ruinsPiecePosition - character.Position()));
     const Vec3 aside = Yaw(side == ThrowDirection::Left ? -90.0f : 90.0f) * ahead;
     game.ecs->Get<systems::RuinsPieceCleaningAnimation>().Throw(game.GetWorld(), *swing.ruinsPiece,
-                                                               aside);
+                                                                aside);
     swing.wasThrow = true;
     game.vibro->RuinPieceThrow();
 }

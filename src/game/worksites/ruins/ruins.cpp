@@ -45,6 +45,9 @@ void Ruins::Init(Location& owner) {
     }
     buildingResourcesCounter->Init(*this);
     CreateBars();
+    if (pieces.empty()) {  // no last piece will ever land to place its plot
+        SetSaveData({.id = id, .isBuildingCellBuilded = 1});
+    }
 }
 
 void Ruins::ReadSettings() {

@@ -46,11 +46,10 @@ void Ruins::SetSaveData(const SaveData& record) {
             pieces[i]->ClearImmediate();
         }
     }
-    // Also when the record lists every piece but no plot: nobody could ever place that one.
-    const bool hasPlot = record.isBuildingCellBuilded == 1 || (!pieces.empty() && IsAllPiecesCleared());
-    if (!hasPlot) {
+    if (!IsAllPiecesCleared()) {
         return;
     }
+    // Also when the record lists every piece but no plot: nobody could ever place that one.
     if (BuildingCell* plot = PlaceBuildingCell()) {
         plot->AppearImmediate();
     }

@@ -25,15 +25,15 @@ void ExtractedResource::Play(Vec3 position, int amount, bool flyToPlayer) {
     Object().SetLocalYaw(looks.Range(0.0f, 360.0f));
     const auto& parameters = pool->animationParameters;
     const float distance = looks.Range(parameters.distanceMin, parameters.distanceMax);
-    pool->GetGame().GetWorld().Add(
-        entityId,
-        components::ExtractedResourceAnimation{.distance = distance, .flyToPlayer = flyToPlayer});
+    pool->GetGame().GetWorld().Add(entityId, components::ExtractedResourceAnimation{
+                                                 .distance = distance, .flyToPlayer = flyToPlayer});
 }
 
 void ExtractedResource::FlyToBuilding(Vec3 position, Vec3 startPos) {
     Take();
     EcsController& ecs = *pool->GetGame().ecs;
-    ecs.world.Add(entityId, components::ExtractedResourceFlyToBuildingAnimation{.position = position});
+    ecs.world.Add(entityId,
+                  components::ExtractedResourceFlyToBuildingAnimation{.position = position});
     model->SetPosition(startPos);
     model->SetLocalScale(
         ecs.Get<systems::ExtractedResourceFlyToBuildingAnimation>().arc.scaleCurve(0.0f));
@@ -45,6 +45,9 @@ void ExtractedResource::Take() {
 }
 
 void ExtractedResource::Release() {
+    World& world = pool->GetGame().GetWorld();
+    world.Remove<components::ExtractedResourceAnimation>(entityId);
+    world.Remove<components::ExtractedResourceFlyToBuildingAnimation>(entityId);
     isFree = true;
     Object().SetActive(false);
     model->SetLocalPosition(Vec3(0.0f));

@@ -27,6 +27,7 @@ public:
     void Play(Vec3 position, int amount, bool flyToPlayer);
     /// Flies from the player to `position`, and is worth nothing.
     void FlyToBuilding(Vec3 position, Vec3 startPos);
+    /// Ends its flight, and gives it back to its pool.
     void Release();
 
 private:

@@ -1,6 +1,7 @@
 #include "game/worksites/tokens/extracted_resources.h"
 
 #include "game/core/wallet/collectable_resource.h"
+#include "game/worksites/tokens/extracted_resource.h"
 
 namespace rebloom {
 
@@ -19,6 +20,12 @@ ExtractedResourcePool* ExtractedResources::FindPool(const CollectableResource& r
         return candidate->collectableResource->id;
     });
     return pool == pools.end() ? nullptr : pool->Get();
+}
+
+void ExtractedResources::ReleaseAll() {
+    for (const Ref<ExtractedResourcePool>& pool : pools) {
+        std::ranges::for_each(pool->pool, &ExtractedResource::Release);
+    }
 }
 
 }  // namespace rebloom

@@ -19,6 +19,8 @@ public:
     void Init(Game& game);
     /// Null for a kind that has no tokens.
     ExtractedResourcePool* FindPool(const CollectableResource& resource) const;
+    /// Takes every token out of the air, unpaid.
+    void ReleaseAll();
 };
 
 }  // namespace rebloom

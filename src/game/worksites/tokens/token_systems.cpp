@@ -53,7 +53,6 @@ void systems::ExtractedResourceAnimation::Run(World& world, Game& game) {
         } else if (Fly(token, animation, game)) {
             Credit(token, game);
             token.Release();
-            world.Remove<Animation>(entity);
         }
     }
 }
@@ -101,7 +100,6 @@ void systems::ExtractedResourceFlyToBuildingAnimation::Run(World& world, Game& g
 
         if (flight.timer > duration) {
             token.Release();
-            world.Remove<Flight>(entity);
         }
     }
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "game/squad/walker/advanced_walker_controller.h"
+#include "game/squad/walker/animation_control.h"
 #include "game/squad/walker/ceiling_detector.h"
 #include "game/squad/walker/character_movement_input.h"
 #include "tests/support/yard.h"
@@ -170,6 +172,77 @@ TEST_F(Walker, ThoseSpawnedOnOneSpotStepApartOnTheGround) {
     EXPECT_GT(FlatDistance(first.Position(), second.Position()), 0.6f);
     EXPECT_NEAR(first.Position().y, 0.0f, 0.01f);
     EXPECT_NEAR(second.Position().y, 0.0f, 0.01f);
+}
+
+TEST_F(Walker, ABoxOrASphereForABodyStandsOnTheGroundAndStopsAtAWall) {
+    AddBox({0.0f, 0.0f, 3.5f}, {40.0f, 3.0f, 1.0f});
+    for (const auto& [shape, radius] :
+         {std::pair("BoxCollider", 0.4f), {"SphereCollider", 0.675f}}) {
+        SceneObject& body = AddFromText(fmt::format(
+            R"({{"template": "squad/walker", "components": {{"CapsuleCollider": null, "{}": {{}}}}}})",
+            shape));
+        body.GetComponent<AdvancedWalkerController>()->SetManualVelocity(axis::forward);
+        RunFrames(50);
+        EXPECT_LT(Distance(body.Position(), {0.0f, 0.0f, 3.0f - radius}), 0.06f) << shape;
+        body.SetActive(false);
+    }
+}
+
+TEST_F(Walker, LocalMomentumTurnsWithTheBody) {
+    AddBox({}, {2.0f, 20.0f, 2.0f}, "Ground");
+    auto& walker = Spawn(axis::up * 20.0f);
+    walker.useLocalMomentum = true;
+    walker.SetManualVelocity(axis::forward);
+    RunFrames(15);
+    ASSERT_EQ(walker.State(), Falling);
+
+    walker.SetManualVelocity({});
+    walker.Object().SetLocalYaw(90.0f);
+    RunFrames();
+    EXPECT_LT(Distance(Flat(walker.GetVelocity()), axis::right * speed), 0.4f);
+}
+
+TEST_F(Walker, AWallBesideItHidesTheCeilingOnlyFromTheAverageOfItsContacts) {
+    AddBox({0.0f, 2.5f, 0.0f}, Vec3(4.0f));
+    AddBox({0.9f, 0.0f, 0.0f}, {1.0f, 2.5f, 4.0f});
+    auto& walker = Spawn({});
+    walker.SetManualVelocity(axis::right);
+    auto& detector = *walker.GetComponent<CeilingDetector>();
+    detector.ceilingDetectionMethod = CeilingDetectionMethod::CheckAllContacts;
+    for (int frame = 0; frame < 20 && !detector.CeilingWasHit(); ++frame) {
+        walker.GetComponent<CharacterMovementInput>()->isJumpKeyPressed = true;
+        RunFrames();
+    }
+    ASSERT_TRUE(detector.CeilingWasHit());
+
+    detector.ceilingDetectionMethod = CeilingDetectionMethod::CheckAverageOfAllContacts;
+    EXPECT_FALSE(detector.CeilingWasHit());
+    detector.ceilingAngleLimit = 80.0f;
+    EXPECT_TRUE(detector.CeilingWasHit());
+}
+
+TEST_F(Walker, TellsItsAnimatorHowItMoves) {
+    auto& walker = Spawn(axis::up * 3.0f);
+    auto& animator = *AddFromText(R"({"rotation": [0, 90, 0],
+        "components": {"Animator": {"controller": "people/person_controller"}}})")
+                          .GetComponent<Animator>();
+    animator.SetEnabled(false);  // so that it leaves the trigger set
+    auto& control = *walker.GetComponent<AnimationControl>();
+    control.SetAnimator(&animator);
+    control.useStrafeAnimations = true;
+
+    RunFrames(10);
+    EXPECT_FALSE(animator.GetBool("IsGrounded"));
+    EXPECT_FALSE(animator.GetBool("OnLand"));
+    EXPECT_NEAR(animator.GetFloat("VerticalSpeed"), -6.0f, 0.1f);
+
+    walker.SetManualVelocity(axis::forward);
+    RunFrames(60);
+    EXPECT_TRUE(animator.GetBool("IsGrounded"));
+    EXPECT_TRUE(animator.GetBool("OnLand"));
+    EXPECT_NEAR(animator.GetFloat("HorizontalSpeed"), speed, 0.01f);
+    EXPECT_NEAR(animator.GetFloat("StrafeSpeed"), -speed, 0.01f);
+    EXPECT_NEAR(animator.GetFloat("ForwardSpeed"), 0.0f, 0.01f);
 }
 
 }  // namespace

@@ -120,5 +120,13 @@ TEST_F(Rig, PullsInBeforeAWallUnlessEveryLayerBlocks) {
     EXPECT_NEAR(blind.Position().z, -20.0f, 0.01f);
 }
 
+TEST_F(Rig, TiltsAlongWithItsRotationSpace) {
+    CameraController& rig = Add(R"("y": 90)");
+    rig.rotationSpace = target;
+    target.SetEulerAngles({0.0f, 0.0f, 40.0f});
+    RunFrames(2);
+    EXPECT_LT(Distance(rig.Position(), target.Up() * 20.0f), 0.01f);
+}
+
 }  // namespace
 }  // namespace rebloom

@@ -33,7 +33,7 @@ TEST(Outline, FadesInByTheGapToTheNextWorkAndGoesWhenOtherWorkIsNearer) {
                     FixedTuning());
     const Tree& tree = play.Get<Tree>("Oak");
     const auto outline = [&] { return Ref(tree.Object().FindFirst<OutlineEffect>()); };
-    EXPECT_TRUE(!outline() || outline()->color.a == 0.0f);
+    EXPECT_TRUE(!outline()->IsEnabled() || outline()->color.a == 0.0f);
 
     play.GetPlayer().Teleport({0.0f, 0.0f, 10.5f});
     play.Run(0.2s);
@@ -44,9 +44,9 @@ TEST(Outline, FadesInByTheGapToTheNextWorkAndGoesWhenOtherWorkIsNearer) {
 
     play.GetPlayer().Teleport({0.0f, 0.0f, -18.5f});
     play.Run(0.2s);
-    EXPECT_TRUE(outline());
+    EXPECT_TRUE(outline()->IsEnabled());
     play.Run(1s);
-    EXPECT_FALSE(outline());
+    EXPECT_FALSE(outline()->IsEnabled());
 }
 
 TEST(LightingControl, TakesTheColourOfTheWinningGroundAndLessOfItAtTheRim) {

@@ -14,6 +14,7 @@ public:
 
     bool IsBeatenBy(Vec3 position) const { return SquaredDistanceTo(position) < squaredDistance; }
 
+    void Offer(T& candidate) { Offer(candidate, candidate.Position()); }
     void Offer(T& candidate, Vec3 position) {
         if (IsBeatenBy(position)) {
             nearest = &candidate;
