@@ -24,6 +24,8 @@
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/game_player_death.h"
 #include "game/flow/win/win.h"
+#include "game/perks/game_perks.h"
+#include "game/perks/out_of_screen_spawner.h"
 #include "game/services/ads/advertising.h"
 #include "game/services/analytics/game_metrica.h"
 #include "game/services/remote_config/remote_config_manager.h"
@@ -100,6 +102,7 @@ void Game::InitManagers() {
     comics->Init(*this);
     metrica->Init(*this);
     vibro->Init(*this);
+    perks->Init(*this);
     shop->Init(*this);
     autoSave->Init(*this);
     pathFromPlayerToTutorialArrow->Init();

@@ -102,8 +102,9 @@ public:
            effects, gameTransitions, cities, locations, levels, collectableResources,
            extractedResources, trees, characters, skins, offScreenIndicators,
            pathFromPlayerToTutorialArrow, quadrants, win, postProcessing, upgrades, advertising,
-           comics, metrica, vibro, csvConfig, shop, autoSave, gameLight, layers, experience, textureAreas,
-           damage, playerDeath, remoteConfigManager, applicationTargetFrameRate)
+           comics, metrica, vibro, perks, csvConfig, shop, autoSave, gameLight, layers, experience,
+           textureAreas, damage, playerDeath, remoteConfigManager, outOfScreenSpawner,
+           applicationTargetFrameRate)
 
     GameFirstLaunchDateTime firstLaunchDateTime;
 

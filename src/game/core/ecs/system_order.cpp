@@ -1,5 +1,6 @@
 #include "game/core/ecs/system_order.h"
 
+#include "game/perks/perk_systems.h"
 #include "game/squad/approach/follower_approach.h"
 #include "game/squad/approach/leader_approach.h"
 #include "game/squad/facing/facing_systems.h"
@@ -22,9 +23,11 @@
 #include "game/ui/upgrades/upgrade_informers.h"
 #include "game/worksites/construction/builder_systems.h"
 #include "game/worksites/construction/building_systems.h"
+#include "game/worksites/construction/resource_compensation.h"
 #include "game/worksites/exchanger/building_exchanger.h"
 #include "game/worksites/headquarters/building_headquarter.h"
 #include "game/worksites/plots/plot_systems.h"
+#include "game/worksites/ruins/alert_systems.h"
 #include "game/worksites/ruins/cleaning_systems.h"
 #include "game/worksites/ruins/piece_systems.h"
 #include "game/worksites/tokens/token_systems.h"
@@ -52,7 +55,7 @@ void AddUpdateSystems(SystemList list) {
     list.Add<systems::PlayerTouchResidentGroup>();
     list.Add<systems::CharacterCalculateDefaultMovementVelocity>();
     list.Add<systems::BuildingCharactersNearbyReset>();
-    // list.Add<systems::DynamitePerkExplosionWave>();
+    list.Add<systems::DynamitePerkExplosionWave>();
     list.Add<systems::CharacterLeaderNearestFreeCharacterDetection>();
     list.Add<systems::CharacterLeaderNearestFreeCharactersGroupDetection>();
     list.Add<systems::UnitsJoining>();
@@ -84,12 +87,12 @@ void AddUpdateSystems(SystemList list) {
     list.Add<systems::CharacterTouchBuildingCell>();
     list.Add<systems::CharacterTouchBuildingExchanger>();
     list.Add<systems::CharacterTouchBuildingHeadquarter>();
-    // list.Add<systems::ExhaustedRuinsResourceCompensation>();
+    list.Add<systems::ExhaustedRuinsResourceCompensation>();
     list.Add<systems::BuildingConstructing>();
     list.Add<systems::BuildingConstructingEffects>();
     list.Add<systems::BuildingConstructingFinishedAnimation>();
     list.Add<systems::BuildingRewardAnimation>();
-    // list.Add<systems::RuinsAlertArrows>();
+    list.Add<systems::RuinsAlertArrows>();
     list.Add<systems::DetachResidentsForSettlement>();
     list.Add<systems::CharacterStartRescueResident>();
     list.Add<systems::RescueProcess>();
@@ -116,8 +119,8 @@ void AddUpdateSystems(SystemList list) {
     list.Add<systems::CharacterDeathAnimation>();
     list.Add<systems::FreezeResidents>();
     list.Add<systems::CharacterLayerControlSystem>();
-    // list.Add<systems::CharacterSpeedBoostEffect>();
-    // list.Add<systems::ExtractedResourceSpeedBoostEffect>();
+    list.Add<systems::CharacterSpeedBoostEffect>();
+    list.Add<systems::ExtractedResourceSpeedBoostEffect>();
     list.Add<systems::RemoveOneFrameComponents>();
 }
 

@@ -37,6 +37,14 @@ int InvestedResourcesSaveData::GetSum() const {
     return Saturate(sum);
 }
 
+void InvestedResourcesSaveData::Prepare(Problems&) {
+    if (GetSum() < 0) {
+        for (ResourceAmount& amount : list) {
+            amount.value = std::max(amount.value, 0);
+        }
+    }
+}
+
 RuinsSaveData LocationSaveData::FindRuinsSaveData(int id) const {
     const auto record = std::ranges::find(ruins, id, &RuinsSaveData::id);
     return record != ruins.end() ? *record : RuinsSaveData{.id = id};

@@ -15,7 +15,6 @@ struct ResourceAmount {
 
     FIELDS(id, value)
 
-    void Prepare(Problems&) { value = std::max(value, 0); }
     bool operator==(const ResourceAmount&) const = default;
 };
 
@@ -31,6 +30,8 @@ struct InvestedResourcesSaveData {
     FIELDS(list)
 
     int GetSum() const;
+    /// Compensation can leave one amount below 0, but never the sum.
+    void Prepare(Problems&);
 };
 
 struct RuinsSaveData {

@@ -9,6 +9,7 @@
 #include "game/flow/restoration/restorable_objects.h"
 #include "game/flow/segments/location_borders.h"
 #include "game/flow/segments/location_segment.h"
+#include "game/perks/perks_components.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
 #include "game/squad/residents/resident_group.h"
@@ -109,6 +110,7 @@ void Location::DeInit() {
             world.Delete(entity);
         }
     }
+    world.RemoveAll<components::DynamitePerkExplosionWave>();
     for (const Ref<Ruins>& site : ruins) {
         site->Unload();
     }

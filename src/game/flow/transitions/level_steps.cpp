@@ -13,6 +13,7 @@
 #include "game/flow/restoration/location_realtime_restoring.h"
 #include "game/flow/win/game_player_death.h"
 #include "game/flow/win/win.h"
+#include "game/perks/game_perks.h"
 #include "game/services/ads/advertising.h"
 #include "game/services/analytics/game_metrica.h"
 #include "game/squad/characters/character.h"
@@ -37,7 +38,9 @@
 
 namespace rebloom {
 
-Location& LoadedLocation(const Game& game) { return *game.locations->loadedLocation; }
+Location& LoadedLocation(const Game& game) {
+    return *game.locations->loadedLocation;
+}
 
 void ResetColors(Game& game) {
     game.win->ResetMaterials();
@@ -69,7 +72,8 @@ void FrameLevel(Game& game) {
 }
 
 Vec3 SpawnPosition(const Game& game) {
-    const auto* marker = LoadedLocation(game).GetPlayerSpawnPosition(game.experience->currentLevelIndex);
+    const auto* marker =
+        LoadedLocation(game).GetPlayerSpawnPosition(game.experience->currentLevelIndex);
     return marker ? marker->Position() : Vec3(0.0f);
 }
 
@@ -104,7 +108,9 @@ Routine spawnWorkers(Game& game, Workers workers) {
     Characters& characters = *game.characters;
     const Character& player = *characters.loadedPlayer;
     for (int i = 0; i < count; ++i) {
-        Character& worker = game.GetScene().Instantiate(characters.freeWorkerPrefab, &location.Object(), player.Position(), player.Object().Rotation());
+        Character& worker =
+            game.GetScene().Instantiate(characters.freeWorkerPrefab, &location.Object(),
+                                        player.Position(), player.Object().Rotation());
         worker.Init(characters);
         if (workers == Workers::joinSquad && worker.followerAbility) {
             player.leaderAbility->AttachFollower(*worker.followerAbility);
@@ -131,6 +137,7 @@ void RestoreScenery(Game& game, float progress) {
 void StartLevel(Game& game, std::optional<std::string_view> introResult) {
     game.ui->gameView->Show();
     game.win->allow = true;
+    game.perks->Allow();
     if (introResult) {
         game.metrica->intro_finish(*introResult);
     }
@@ -141,11 +148,13 @@ void StartLevel(Game& game, std::optional<std::string_view> introResult) {
 
 void StartAfresh(Game& game) {
     game.layers->IgnoreLayerCollisionBetweenCharacters(false);
+    game.perks->OnLevelStarted();
     game.gameAudio->ArmThemeSwells(game.ui->gameView->levelProgress);
 }
 
 void FinishLevel(Game& game, std::string_view result) {
     game.advertising->timeSinceLastInterstitial.Stop();
+    game.perks->DeactivateAndDisallow();
     game.metrica->FinishLevel(result);
     game.ui->exchangerViews->Hide();
     game.ui->upgradesView->Hide();

@@ -10,6 +10,7 @@
 #include "game/flow/transitions/curtain.h"
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/transitions/level_steps.h"
+#include "game/perks/game_perks.h"
 #include "game/services/ads/advertising.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/guidance/off_screen_indicators.h"
@@ -25,6 +26,7 @@ Routine GameTransitions::toGameTransition() {
     ChooseSelectedLevel(*game);
     game->ui->mainMenuView->Hide();
     co_await showLoadingScreen(*game);
+    co_await Until([this] { return !game->perks->GameExitPrevent(); });
     co_await fillLoadingBar(*game, 0.0f, 1.0f);
     UnloadMap(*game);
     co_await enterChosenLevel();

@@ -6,6 +6,7 @@
 #include "game/flow/location/locations.h"
 #include "game/flow/location/player_markers.h"
 #include "game/flow/win/win.h"
+#include "game/perks/game_perks.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
 #include "game/squad/leader/character_leader_ability.h"
@@ -22,6 +23,7 @@ void GamePlayerDeath::OnPlayerDead() {
     }
     isPlayerDead = true;
     game->ui->playerDeathView->Show();
+    game->perks->Deactivate();
 }
 
 void GamePlayerDeath::OnPlayerRestore() {
@@ -32,7 +34,8 @@ void GamePlayerDeath::OnPlayerRestore() {
 
     Character& player = *game->characters->loadedPlayer;
     const Location& location = *game->locations->loadedLocation;
-    if (const auto* marker = location.GetPlayerReSpawnPosition(game->experience->currentLevelIndex)) {
+    if (const auto* marker =
+            location.GetPlayerReSpawnPosition(game->experience->currentLevelIndex)) {
         player.Teleport(marker->Position());
     }
     player.leaderAbility->TeleportFollowersToSquadFormationPoints();
@@ -46,7 +49,8 @@ void GamePlayerDeath::Clear() {
 }
 
 void GamePlayerDeath::Update() {
-    lightingInfluence = MoveTowards(lightingInfluence, isPlayerDead ? 1.0f : 0.0f, lightingChangeSpeed * GetTime().delta);
+    lightingInfluence = MoveTowards(lightingInfluence, isPlayerDead ? 1.0f : 0.0f,
+                                    lightingChangeSpeed * GetTime().delta);
 }
 
 }  // namespace rebloom

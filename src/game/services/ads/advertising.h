@@ -41,6 +41,9 @@ public:
     bool RequestRewarded(const Tracked* requester, std::string_view placement,
                          std::function<void()> pay);
 
+    /// From the start of an advertisement until its outcome has been told.
+    bool IsAwaitingOutcome() const { return isAwaitingOutcome; }
+
     void IncreaseIntervalBetweenInterstitial();
 
 private:

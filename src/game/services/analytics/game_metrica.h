@@ -18,6 +18,8 @@ public:
 
     FIELDS(debugMessages)
 
+    float levelTimer = 0.0f;  // seconds of play since `StartLevel`
+
     void Init(Game& owner);
 
     /// A step of a start-up flow. It is delivered at once, in case the next step never comes.
@@ -73,7 +75,6 @@ private:
     std::string LevelText() const;
 
     Ref<Game> game;
-    float levelTimer = 0.0f;  // seconds of play since `StartLevel`
 };
 
 }  // namespace rebloom

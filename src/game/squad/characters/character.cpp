@@ -6,7 +6,9 @@
 #include "engine/render/camera.h"
 #include "game/core/ecs/ecs_controller.h"
 #include "game/core/ecs/shared_components.h"
+#include "game/core/extensions.h"
 #include "game/core/game.h"
+#include "game/core/game_config.h"
 #include "game/squad/characters/character_builder_ability.h"
 #include "game/squad/characters/character_camera_target.h"
 #include "game/squad/characters/character_change_skin_ability.h"
@@ -130,6 +132,15 @@ void Character::LeaveSquad(bool reformation) {
     if (followerAbility) {
         followerAbility->Deactivate();
     }
+}
+
+void Character::ShrinkAway() {
+    constexpr float duration = 0.25f;
+    RemoveEntity();
+    advancedWalkerController->SetManualVelocity({});
+    SimpleScaleAnimation(*modelRootTransform, GetWorld(),
+                         GetGame().gameConfig->goldWorkersDissappearingAnimCurve, duration,
+                         &Object());
 }
 
 void Character::Settlement(Building& building) {

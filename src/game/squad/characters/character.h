@@ -97,6 +97,8 @@ public:
     void Teleport(Vec3 position);
     /// Drops whatever it is cleaning or dragging, and follows nobody from now on.
     void LeaveSquad(bool reformation);
+    /// Takes it out of the simulation, and destroys it once its model has shrunk to nothing.
+    void ShrinkAway();
     /// Sends it to live in the building, which needs a path for residents.
     void Settlement(Building& building);
     /// Does nothing when it has one.

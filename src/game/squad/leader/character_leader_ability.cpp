@@ -2,6 +2,8 @@
 
 #include "game/core/game.h"
 #include "game/core/game_config.h"
+#include "game/perks/game_perks.h"
+#include "game/perks/workers_perk.h"
 #include "game/squad/characters/character_components.h"
 #include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/leader/leader_components.h"
@@ -56,7 +58,9 @@ int CharacterLeaderAbility::FindFirstResident() const {
 }
 
 int CharacterLeaderAbility::FindFirstFollower() const {
-    return FindFirstSlot([this](int slot) { return FollowerAt(slot) != nullptr; });
+    const WorkersPerk& goldWorkers = *GetGame().perks->workersPerk;
+    return FindFirstSlot(
+        [&](int slot) { return FollowerAt(slot) && !goldWorkers.Owns(*MemberAt(slot)); });
 }
 
 void CharacterLeaderAbility::AttachFollower(CharacterFollowerAbility& follower) {

@@ -37,7 +37,7 @@ public:
     /// These three give the lowest such slot, or -1.
     int GetFirstFreePointIndex() const;
     int FindFirstResident() const;
-    int FindFirstFollower() const;
+    int FindFirstFollower() const;  // other than a gold worker
 
     /// Gives a free follower the lowest free slot. Does nothing when the squad is full.
     void AttachFollower(CharacterFollowerAbility& follower);

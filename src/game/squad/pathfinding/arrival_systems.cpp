@@ -1,8 +1,5 @@
 #include "game/squad/pathfinding/arrival_systems.h"
 
-#include "game/core/extensions.h"
-#include "game/core/game.h"
-#include "game/core/game_config.h"
 #include "game/squad/characters/character_components.h"
 #include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/pathfinding/pathfinding_components.h"
@@ -13,8 +10,6 @@ namespace rebloom::systems {
 namespace {
 
 using Arrived = components::OnCharacterPathfindingReachedDestination;
-
-constexpr float shrinkDuration = 0.25f;
 
 }  // namespace
 
@@ -34,14 +29,10 @@ void SetAnimationOnPathfinding::Run(World& world, Game&) {
     }
 }
 
-void DestroyCharacterOnPathfinding::Run(World& world, Game& game) {
+void DestroyCharacterOnPathfinding::Run(World& world, Game&) {
     for (auto [entity, record] : world.Filter<components::Character>()
                                      .With<Arrived, components::DestroyCharacterOnPathfinding>()) {
-        Character& character = *record.value;
-        character.RemoveEntity();
-        rebloom::SimpleScaleAnimation(*character.modelRootTransform, world,
-                                      game.gameConfig->goldWorkersDissappearingAnimCurve,
-                                      shrinkDuration, &character.Object());
+        record.value->ShrinkAway();
     }
 }
 

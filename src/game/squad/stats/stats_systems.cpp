@@ -6,6 +6,8 @@
 #include "game/core/skins.h"
 #include "game/core/upgrades/upgrade.h"
 #include "game/core/upgrades/upgrades.h"
+#include "game/perks/boost_perks.h"
+#include "game/perks/game_perks.h"
 #include "game/squad/characters/character_cleaning_ruins_ability.h"
 #include "game/squad/characters/character_components.h"
 #include "game/squad/characters/character_woodminer_ability.h"
@@ -33,7 +35,8 @@ const UpgradeLevel& LevelInForce(const Upgrade& upgrade, bool isMaxedOut) {
 REGISTER_COMPONENT(systems::CharacterSpeedUpgrade);
 
 void CharacterSpeedUpgrade::Run(World& world, Game& game) {
-    const bool isTopSpeed = SkinGives(game, &assets::ShopSkin::maxSpeed);
+    const bool isTopSpeed =
+        game.perks->speedPerk->isApplied || SkinGives(game, &assets::ShopSkin::maxSpeed);
     const float speed = LevelInForce(*game.upgrades->speed, isTopSpeed).FValue();
     const float pace = isTopSpeed ? characterAnimatorWalkRunBlendTreeSpeed : 1.0f;
     for (auto [entity, record] :

@@ -13,6 +13,7 @@
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
 #include "game/ui/developer/dev_game_view.h"
+#include "game/perks/game_perks.h"
 #include "game/ui/game_view/damage_area_indicators.h"
 #include "game/ui/game_view/player_health_bar.h"
 #include "game/ui/game_view/resource_counter.h"
@@ -122,7 +123,7 @@ void GameView::Update() {
 void GameView::OnExitButtonClicked() {
     Game& game = GetGame();
     // The button can still be hit while it slides out.
-    if (isShown && !IsAnyExchangerPlaying(game)) {
+    if (isShown && !IsAnyExchangerPlaying(game) && !game.perks->GameExitPrevent()) {
         game.gameTransitions->ToMainMenuTransition();
     }
 }

@@ -6,6 +6,7 @@
 #include "game/core/level.h"
 #include "game/core/levels.h"
 #include "game/flow/transitions/game_transitions.h"
+#include "game/perks/game_perks.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/button.h"
@@ -39,13 +40,20 @@ void WinView::Hide() {
     ui->gameView->Hide(false);
 }
 
-void WinView::OnExitButtonClicked() { GetGame().gameTransitions->FromWinToNextLevelTransition(); }
+void WinView::OnExitButtonClicked() {
+    if (!GetGame().perks->GameExitPrevent()) {
+        GetGame().gameTransitions->FromWinToNextLevelTransition();
+    }
+}
 
 void CityCompletedView::Show(int completedCityIndex) {
     titleMover->Show();
-    titleText->SetText(GetGame().localization->GetText(titleBaseString, Saturate(int64_t{completedCityIndex} + 1)));
+    titleText->SetText(GetGame().localization->GetText(titleBaseString,
+                                                       Saturate(int64_t{completedCityIndex} + 1)));
 }
 
-void CityCompletedView::Hide() { titleMover->Hide(); }
+void CityCompletedView::Hide() {
+    titleMover->Hide();
+}
 
 }  // namespace rebloom

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/rect_transform.h"
 #include "game/core/game.h"
+#include "game/perks/perks_view.h"
 #include "game/services/connectivity/no_internet_view.h"
 #include "game/squad/walker/joystick.h"
 #include "game/ui/exchanger/exchanger_view.h"
@@ -43,6 +44,7 @@ void UserInterface::Init(Game& root) {
     residentGroupView->Init(*this);
     settingsView->Init(*this);
     comicsView->ui = this;
+    perksView->ui = this;
     rateUsView->Init(*this);
     shopView->Init(*this);
     tutorialView->ui = this;

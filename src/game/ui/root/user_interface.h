@@ -18,6 +18,7 @@ class LoadingScreen;
 class MainMenuView;
 class NoInternetView;
 class NoSkipitsView;
+class PerksView;
 class PlayerDeathView;
 class RateUsView;
 class ResidentGroupView;
@@ -45,6 +46,7 @@ public:
     Ref<ShopView> shopView;
     Ref<SettingsView> settingsView;
     Ref<ComicsView> comicsView;
+    Ref<PerksView> perksView;
     Ref<RateUsView> rateUsView;
     Ref<TutorialView> tutorialView;
     Ref<PlayerDeathView> playerDeathView;
@@ -69,6 +71,7 @@ public:
            rateUsView,
            loadingScreen,
            comicsView,
+           perksView,
            gameView,
            exchangerViews,
            upgradesView,

@@ -7,6 +7,9 @@
 #include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
 #include "game/flow/win/win.h"
+#include "game/perks/dynamite_perk.h"
+#include "game/perks/game_perks.h"
+#include "game/perks/perks_view.h"
 #include "game/services/ads/advertising.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
@@ -60,6 +63,8 @@ void UpgradesView::Show(BuildingHeadquarter* headquarter) {
     UpdateButtons();
     panelMover->Show();
     exitButton2->Object().SetActive(true);
+    ui->perksView->perksButtonsMover->Hide();
+    game.perks->dynamitePerk->ShowPreview(false);
 }
 
 void UpgradesView::Hide() {
@@ -68,6 +73,8 @@ void UpgradesView::Hide() {
     }
     panelMover->Hide();
     exitButton2->Object().SetActive(false);
+    ui->perksView->perksButtonsMover->Show();
+    GetGame().perks->dynamitePerk->ShowPreview(true);
 }
 
 Vec3 UpgradesView::Lean(Vec3 aim) const {

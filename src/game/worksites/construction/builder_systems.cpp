@@ -5,6 +5,8 @@
 #include "game/core/nearest.h"
 #include "game/core/upgrades/upgrade_assets.h"
 #include "game/core/work_pause.h"
+#include "game/perks/boost_perks.h"
+#include "game/perks/game_perks.h"
 #include "game/squad/approach/approach_components.h"
 #include "game/squad/characters/character_builder_ability.h"
 #include "game/squad/characters/character_components.h"
@@ -66,11 +68,19 @@ bool IsAtWork(const CharacterBuilderAbility& builder, bool followersHammer) {
            (!pathfinder || (pathfinder->hasReachedDestination && followersHammer));
 }
 
+/// Most of the work is still to do, and the wallet could pay for nearly all of it.
+bool IsWorthSpeedingUp(const Building& building) {
+    return building.AvailableResourcesInProcent() >= 0.9f && building.CompletionProcent() < 0.5f;
+}
+
 void StartHammering(World& world, const CharacterBuilderAbility& builder) {
     world.Add<Hammering>(builder.character->entityId);
     TakeUp(*builder.character, Tool::hammer);
     if (builder.tool) {
         SetData(*builder.tool, builder.toolActionTransformData);
+    }
+    if (IsWorthSpeedingUp(*builder.nearestBuilding)) {
+        builder.character->GetGame().perks->buildingSpeedPerk->CheckChance();
     }
 }
 

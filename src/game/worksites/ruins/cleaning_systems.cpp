@@ -6,6 +6,8 @@
 #include "game/core/upgrades/upgrade_assets.h"
 #include "game/core/upgrades/upgrades.h"
 #include "game/core/work_pause.h"
+#include "game/perks/game_perks.h"
+#include "game/perks/workers_perk.h"
 #include "game/services/analytics/game_metrica.h"
 #include "game/squad/approach/approach_components.h"
 #include "game/squad/characters/character_cleaning_ruins_ability.h"
@@ -64,6 +66,7 @@ void StartSwing(World& world, Game& game, Character& character, RuinsPiece& piec
     TakeUp(character, Tool::hands);
 
     Ruins& ruins = *piece.ruins;
+    game.perks->workersPerk->OnRuinsCleaningStart(ruins.id);
     if (!ruins.touchedByCharacter) {
         game.metrica->StartCleaningRuins(&ruins);
         ruins.touchedByCharacter = true;
@@ -87,6 +90,7 @@ void ThrowAside(Game& game, const Character& character, Swing& swing, ThrowDirec
                                                                 aside);
     swing.wasThrow = true;
     game.vibro->RuinPieceThrow();
+    game.perks->CheckChanceByEventForWorkers();
 }
 
 }  // namespace

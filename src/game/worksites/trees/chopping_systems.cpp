@@ -3,6 +3,7 @@
 #include "game/core/ecs/ecs_controller.h"
 #include "game/core/game.h"
 #include "game/core/work_pause.h"
+#include "game/perks/game_perks.h"
 #include "game/squad/approach/approach_components.h"
 #include "game/squad/characters/axe.h"
 #include "game/squad/characters/character_components.h"
@@ -51,6 +52,7 @@ void HitNearestTree(const CharacterWoodminerAbility& woodminer, Game& game) {
     Tree& tree = *woodminer.nearestTree;
     tree.AddDamageComponent(woodminer.damage);
     tree.AddDamageAnimationComponent();
+    game.perks->CheckChanceByEventForDynamite();
 
     if (woodminer.axe && woodminer.axe->bladePosition) {
         const float bladeHeight = woodminer.axe->bladePosition->Position().y;

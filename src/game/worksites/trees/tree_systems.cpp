@@ -1,6 +1,8 @@
 #include "game/worksites/trees/tree_systems.h"
 
 #include "game/core/game.h"
+#include "game/perks/dynamite_perk.h"
+#include "game/perks/game_perks.h"
 #include "game/ui/effects/vibro.h"
 #include "game/worksites/tokens/extracted_resource.h"
 #include "game/worksites/tokens/extracted_resources.h"
@@ -24,6 +26,7 @@ void Fell(Tree& tree, Game& game) {
         }
     }
     tree.AutoRegenerationTimer();
+    game.perks->dynamitePerk->OnTreeChopped();
 }
 
 }  // namespace
@@ -56,7 +59,8 @@ void systems::TreeDamageAnimation::Run(World& world, Game&) {
         shake.timer += GetTime().delta;
         const bool isOver = shake.timer >= duration;
         const float strength = isOver ? 0.0f : influenceCurve(shake.timer / duration) * power;
-        tree.value->model->SetLocalEulerAngles(Vec3(animationCurve(speed * shake.timer) * strength));
+        tree.value->model->SetLocalEulerAngles(
+            Vec3(animationCurve(speed * shake.timer) * strength));
         if (isOver) {
             world.Remove<Shake>(entity);
         }

@@ -1,0 +1,174 @@
+#include "engine/canvas/image.h"
+#include "game/flow/win/game_player_death.h"
+#include "game/perks/perks_components.h"
+#include "game/services/ads/advertising.h"
+#include "game/squad/walker/advanced_walker_controller.h"
+#include "game/ui/root/user_interface.h"
+#include "game/ui/skipits/no_skipits_view.h"
+#include "tests/game/perks/offers.h"
+
+namespace rebloom {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(Perk, IsOfferedByTimeLapsesAndComesBackAfterItsInterval) {
+    Playground play("flat", WithPerk("dynamite", R"("triggeringType": "byTime", "interval": 15,
+                                                    "minGameTimeForTriggering": 3)"));
+    const Perk& perk = *play->perks->dynamitePerk;
+    play.Run(2.5s);
+    EXPECT_FALSE(perk.isActive);
+    play.Run(5.5s);
+    EXPECT_TRUE(perk.IsOffered());
+    EXPECT_NEAR(perk.perkButton->progressFill->fillAmount, 0.5f, 0.05f);
+
+    play.Run(19s);
+    EXPECT_FALSE(perk.perkButton->Object().IsActive());
+    play.Run(2s);
+    EXPECT_TRUE(perk.IsOffered());
+    EXPECT_THAT(play.Events("perks_"), SizeIs(2));
+}
+
+TEST(Perk, IsNotOfferedAgainstTheLevelTheSkinOrThePlayersExperience) {
+    const std::string byTime = R"("triggeringType": "byTime", "interval": 1)";
+    const struct {
+        std::string_view perk;
+        std::string parameters;
+        std::string_view skin;
+    } cases[] = {
+        {"speed", R"("triggeringType": "byEvent", "interval": 1)", ""},
+        {"speed", byTime + R"(, "requiredExperienceLevel": "data/experience#level3")", ""},
+        {"speed", byTime, "runner"},
+        {"dog", byTime, ""},  // nobody is trapped
+        {"dynamite", byTime + R"(, "triggerByChoppingTree": 1)", ""},
+    };
+    for (const auto& [perk, parameters, skin] : cases) {
+        Playground play("flat", WithPerk(perk, parameters + R"(, "minGameTimeForTriggering": 1)"));
+        if (!skin.empty()) {
+            SelectSkin(play, skin);
+        }
+        play.Run(5s);
+        EXPECT_THAT(play.Events("perks_"), IsEmpty()) << perk << ": " << parameters << skin;
+    }
+}
+
+TEST(Perk, SpeedWaitsForALullInTheWork) {
+    Playground play(LevelWith(SiteAt(2.0f)),
+                    WithPerk("speed", R"("triggeringType": "byTime", "interval": 60,
+                                         "minGameTimeForTriggering": 1)"));
+    ASSERT_TRUE(play.RunUntil([&] { return Site(play).IsAllPiecesCleared(); }));
+    play.HoldStick(south);
+    play.Run(1.8s);
+    EXPECT_FALSE(play->perks->speedPerk->isActive);
+    play.Run(1.5s);
+    EXPECT_TRUE(play->perks->speedPerk->isActive);
+}
+
+TEST(Perk, IsFreeOnceEverThenCostsASkipitOrAnAdvertisement) {
+    Playground play("flat", WithAllPerks());
+    play.Resource("skipits").Set(1);
+    Take(play, *play->perks->dynamitePerk);
+    play.Run(1s);
+    EXPECT_EQ(play.Resource("skipits").Value(), 1);
+
+    play.Restart();
+    Perk& perk = *play->perks->dynamitePerk;
+    Take(play, perk);
+    play.Run(2s);
+    EXPECT_EQ(play.Resource("skipits").Value(), 0);
+
+    perk.Activate();
+    play.Run(8s);  // the advertisement outlasts what is left of the offer
+    play.Tap(perk.perkButton->Object());
+    EXPECT_EQ(perk.usesCount, 2);
+    ASSERT_TRUE(play.RunUntil([&] { return play.Events("perks_use").size() == 3; }, 10s));
+    EXPECT_EQ(play.Store().GetInt("dynamite_perk_uses"), 3);
+    EXPECT_EQ(play.Resource("skipits").Value(), 0);
+    const auto forDynamite = HasSubstr("01_perk_dynamite");
+    EXPECT_THAT(play.Events("skipits_use"), ElementsAre(forDynamite, forDynamite));
+}
+
+TEST(Perk, AnAdvertisementThatFailsLeavesNothingWaiting) {
+    for (bool Advertising::*failure :
+         {&Advertising::simulateRewardedAdNotReady, &Advertising::simulateRewardedSkip}) {
+        Playground play("flat", WithAllPerks());
+        play->advertising->bypass = true;
+        *play->advertising.*failure = true;
+        Perk& perk = *play->perks->speedPerk;
+        perk.usesCount = 1;
+        Take(play, perk);
+        play.RunFrames();
+        play->ui->noSkipitsView->onRewarded.Invoke();
+        EXPECT_TRUE(perk.IsOffered());
+    }
+}
+
+TEST(Perk, AcceptingOneLocksTheButtonsAndTakesAwayRivalOffersButNoEffect) {
+    Playground play("trapped_pair", WithAllPerks());
+    GamePerks& perks = *play->perks;
+    Take(play, *perks.workersPerk);
+    std::ranges::for_each(perks.All(), &Perk::Activate);
+    Take(play, *perks.speedPerk);
+    EXPECT_FALSE(perks.dynamitePerk->isActive);
+    EXPECT_FALSE(perks.dogPerk->isActive);
+    EXPECT_TRUE(perks.workersPerk->isApplied);
+
+    play.Tap(perks.buildingSpeedPerk->perkButton->Object());
+    EXPECT_TRUE(perks.buildingSpeedPerk->IsOffered());
+    Take(play, *perks.buildingSpeedPerk);
+    EXPECT_FALSE(perks.buildingSpeedPerk->IsOffered());
+}
+
+TEST(Perk, WithdrawnBeforeItsEffectItNeverStarts) {
+    Playground play("flat", WithAllPerks());
+    Take(play, *play->perks->speedPerk);
+    play->playerDeath->OnPlayerDead();
+    play.Run(2s);
+    EXPECT_FALSE(play->perks->speedPerk->isApplied);
+    EXPECT_THAT(play.Events("perks_use"), IsEmpty());
+}
+
+TEST(SpeedPerk, SpeedsUpAndTrailsTheSquadForItsDuration) {
+    Playground play(LevelWith(twoWorkers), WithAllPerks());
+    const auto trails = [&] {
+        return play.GetWorld().Filter<components::CharacterHasSpeedBoostEffect>().Count();
+    };
+    const float& speed = play.GetPlayer().advancedWalkerController->movementSpeed;
+    const float usualSpeed = speed;
+    Take(play, *play->perks->speedPerk);
+    play.Run(20s);
+    EXPECT_GT(speed, usualSpeed);
+    EXPECT_EQ(trails(), 3);
+    play.Run(1s);
+    EXPECT_EQ(speed, usualSpeed);
+    EXPECT_EQ(trails(), 0);
+}
+
+TEST(BuildingSpeedPerk, IsOfferedAtAWellFundedSiteAndRacesItsTokens) {
+    Playground play(LevelWith(SiteAt(3.5f, R"("buildingPrice": {"prices": [
+                        {"collectableResource": "data/resources/rubble", "price": 300}]})")),
+                    WithPerk("buildingSpeed", R"("triggeringСhance": 1)"));
+    SkipToPlot(Site(play));
+    play.Resource("rubble").Set(300);
+    const Perk& perk = *play->perks->buildingSpeedPerk;
+    ASSERT_TRUE(play.RunUntil([&] { return perk.IsOffered(); }));
+    const auto paidInASecond = [&] {
+        const int before = play.Resource("rubble").Value();
+        play.Run(1s);
+        return before - play.Resource("rubble").Value();
+    };
+    const int usualPace = paidInASecond();
+
+    play.Tap(perk.perkButton->Object());
+    play.Run(0.7s);
+    EXPECT_GT(paidInASecond(), 2 * usualPace);
+    EXPECT_TRUE(play.GetWorld().Filter<components::HasSpeedBoostEffect>().Any());
+    play.Run(20s);
+    EXPECT_FALSE(play.GetWorld().Filter<components::HasSpeedBoostEffect>().Any());
+}
+
+}  // namespace
+}  // namespace rebloom
