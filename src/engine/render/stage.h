@@ -18,7 +18,14 @@ template <class T>
 class Roster {
 public:
     void Add(T& member) {
-        places[&member] = members.size();
+        if (spareEntries.empty()) {
+            places[&member] = members.size();
+        } else {
+            spareEntries.back().key() = &member;
+            spareEntries.back().mapped() = members.size();
+            places.insert(std::move(spareEntries.back()));
+            spareEntries.pop_back();
+        }
         members.push_back(&member);
     }
 
@@ -28,7 +35,7 @@ public:
         members[place] = members.back();
         places[members[place]] = place;
         members.pop_back();
-        places.erase(&member);
+        spareEntries.push_back(places.extract(&member));
     }
 
     T* First() const { return members.empty() ? nullptr : members.front(); }
@@ -36,8 +43,12 @@ public:
     auto end() const { return members.end(); }
 
 private:
+    using Places = std::unordered_map<const T*, size_t>;
+
     std::vector<T*> members;
-    std::unordered_map<const T*, size_t> places;
+    Places places;
+    /// Those of leavers, so that what is switched on and off allocates nothing.
+    std::vector<typename Places::node_type> spareEntries;
 };
 
 /// The scene's service that lists what there is to draw. Components enter it while they run. Of
