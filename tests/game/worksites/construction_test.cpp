@@ -184,7 +184,8 @@ TEST(Headquarters, AreFoundOnceFinishedAndTouchedByThePlayerAlone) {
 
     play.Resource("rubble").Set(8);
     ASSERT_TRUE(play.RunUntil([&] { return play.GetLocation().GetBuildedHeadQuarter(); }));
-    play.RunFrames(2);
+    play.Tap("UpgradesView/Panel/Close");
+    play.Run(0.5s);
     EXPECT_EQ(building.charactersNearby, 1);
     EXPECT_TRUE(building.buildingHeadquarter->isTouched);
     play.HoldStick(north);

@@ -17,6 +17,8 @@
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop.h"
+#include "game/ui/shop/shop_skins.h"
 
 namespace rebloom {
 
@@ -28,6 +30,7 @@ void DevGameView::Init(UserInterface& root) {
     advertisingDevPanel->Init(*this);
     nextLevelButton->Init(*this, this, &DevGameView::OnNextLevelButtonClicked);
     winButton->Init(*this, this, &DevGameView::OnWinButtonClicked);
+    resetSkinsButton->Init(*this, this, [this] { GetGame().shop->skins->UnPurchaseAllSkins(); });
     addResourcesButton->Init(*this, this, [this] { DevAddResources(addResourcesAmount); });
     levelInputField->onEndEdit.Add(this, &DevGameView::OnLevelInputFieldEndEdit);
     for (const SecretKey& key : secretKeys) {

@@ -31,6 +31,7 @@ public:
     std::vector<Ref<RectTransformMover>> movers;
     Ref<Button> nextLevelButton;
     Ref<Button> winButton;
+    Ref<Button> resetSkinsButton;
     Ref<Button> addResourcesButton;
     int addResourcesAmount = 1000;  // of every kind
     Ref<TextField> levelInputField;
@@ -38,8 +39,8 @@ public:
     std::vector<int> secretCode;
 
     FIELDS(addResourcesButtonsParent, addResourcesButtonPrefab, devGameCounters,
-           advertisingDevPanel, movers, nextLevelButton, winButton, addResourcesButton,
-           addResourcesAmount, levelInputField, secretKeys, secretCode)
+           advertisingDevPanel, movers, nextLevelButton, winButton, resetSkinsButton,
+           addResourcesButton, addResourcesAmount, levelInputField, secretKeys, secretCode)
 
     bool isEnabled = false;
     bool isShow = false;
