@@ -1,9 +1,14 @@
+#include <fmt/format.h>
+
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "game/core/game_layers.h"
 #include "game/core/saves/saves.h"
+#include "game/flow/segments/location_segment.h"
 #include "game/flow/win/win.h"
 #include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/character_woodminer_ability.h"
+#include "game/squad/leader/character_layer_control.h"
 #include "game/squad/rescue/character_rescue_ability.h"
 #include "game/squad/residents/resident.h"
 #include "game/squad/residents/resident_group.h"
@@ -102,7 +107,55 @@ TEST_F(Trapped, StayFreedInEverySaveAfterARestart) {
         EXPECT_TRUE(Ada().GetSaveData().wasReleased);
         EXPECT_FALSE(Ada().IsTrapped());
         EXPECT_LT(Distance(Ada().Position(), play.Player()), 3.0f);
+        EXPECT_EQ(Ada().character->layerControl->defaultLayer, play->layers->characterLayer);
     }
+}
+
+TEST(Residents, NeedNoPosesOrSkinsToChooseFrom) {
+    Playground play("trapped_pair", {.waitsForLevel = false});
+    play->skins->residentSkins.clear();
+    ASSERT_TRUE(play.RunUntil([&] { return play->win->allow; }));
+    Resident& ada = play.Get<Resident>("Ada");
+    ada.initialAnimations.clear();
+    ada.rescuedAnimations.clear();
+    ada.SetInitialAnimation(true);
+
+    RecruitDog(play, north * 3.0f);
+    ASSERT_TRUE(play.RunUntil([&] { return ada.wasReleased; }, 10s));
+    EXPECT_TRUE(ada.character->woodminerAbility->axe);
+}
+
+TEST(Residents, InALockedSegmentDrawNoRescuerUntilItOpens) {
+    Playground play(R"({"template": "levels/trapped_pair", "children":
+        [{"template": "levels/parts/segment", "position": [0, 0, 18]}]})");
+    const Character& dog = RecruitDog(play, north * 3.0f);
+    play.Run(2s);
+    EXPECT_LT(Distance(dog.Position(), play.Player()), 4.0f);
+
+    play.Get<LocationSegment>("Segment").HideImmediate();
+    ASSERT_TRUE(play.WalkTo(north * 6.0f));
+    EXPECT_TRUE(play.RunUntil([&] { return play.Get<Resident>("Ada").isRescued; }, 5s));
+}
+
+TEST(Residents, ComeBackApartAfterARestartAndAllJoinAgain) {
+    constexpr int count = 24;
+    std::vector<std::string> places;
+    for (int i = 0; i < count; ++i) {
+        places.push_back(fmt::format("[{}, 0, 20]", 2 * i - count));
+    }
+    Playground play(FlatWith(fmt::format(R"({{"template": "squad/free_resident", "copies": [{}]}})",
+                                         fmt::join(places, ","))));
+    Location& level = play.GetLocation();
+    Location::SaveData record;
+    record.residents.assign(count, {.wasHired = true});
+    level.SetSaveData(record);
+
+    const std::vector<Resident*> residents = level.Object().FindAll<Resident>();
+    play.RunFrames();
+    for (int i = 1; i < count; ++i) {
+        EXPECT_GT(Distance(residents[i]->Position(), residents[0]->Position()), 0.9f);
+    }
+    EXPECT_TRUE(play.RunUntil([&] { return SquadOf(play).joinedCharactersCount == count; }, 10s));
 }
 
 TEST(ResidentGroup, StandsFirmInItsRingUntilPaidForAndThenJoinsOneByOne) {

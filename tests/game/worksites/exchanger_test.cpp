@@ -1,3 +1,4 @@
+#include "game/core/game_config.h"
 #include "game/flow/transitions/game_transitions.h"
 #include "game/ui/widgets/saw.h"
 #include "game/worksites/exchanger/building_exchanger.h"
@@ -61,6 +62,19 @@ TEST_F(Sawmill, GivesALatePayoutARoundOfItsOwn) {
     EXPECT_EQ(Planks(), 5);
     ASSERT_TRUE(RunUntilIdle());
     EXPECT_EQ(Planks(), 25);
+}
+
+TEST_F(Sawmill, NeverHasAPaymentSavedWithoutItsPayout) {
+    play.Resource("wood").Add(10);
+    play->saves->SaveLevel();
+    play->gameConfig->autoSaveInterval = 0.1f;
+    play.Resource("wood").Add(-10);
+    Trade(5);
+    play.Run(0.5s);
+    ASSERT_EQ(Planks(), 0);
+
+    play.Restart();
+    EXPECT_EQ(play.Resource("wood").Value(), 10);
 }
 
 TEST_F(Sawmill, CreditsAQueuedPayoutBeforeTheLevelIsLeft) {

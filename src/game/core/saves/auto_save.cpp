@@ -6,6 +6,7 @@
 #include "game/core/saves/saves.h"
 #include "game/flow/location/locations.h"
 #include "game/flow/win/win.h"
+#include "game/worksites/exchanger/building_exchanger.h"
 
 namespace rebloom {
 
@@ -22,7 +23,8 @@ void AutoSave::Update() {
         return;
     }
     timer += GetTime().delta;
-    if (timer > game->gameConfig->autoSaveInterval) {
+    // In the middle of a trade the wallet holds the payment without its payout.
+    if (timer > game->gameConfig->autoSaveInterval && !IsAnyExchangerPlaying(*game)) {
         timer = 0.0f;
         game->saves->SaveLevel();
     }

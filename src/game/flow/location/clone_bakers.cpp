@@ -57,7 +57,9 @@ void TreesOptimizer::Apply(const TreeData& data, Tree& tree) const {
 
     tree.regenerationTreesPrefabs.clear();
     for (int prefabId : data.regenerationTreesPrefabs) {
-        tree.regenerationTreesPrefabs.push_back(treesPrefabs->FindPrefabById(prefabId));
+        if (const Template<Tree> living = treesPrefabs->FindPrefabById(prefabId)) {
+            tree.regenerationTreesPrefabs.push_back(living);
+        }
     }
 }
 

@@ -117,6 +117,9 @@ void Location::DeInit() {
     for (Character* character : Object().FindAll<Character>(Search::IncludeInactive)) {
         character->RemoveEntity();
     }
+    if (quadrants && quadrants->treesQuadrant) {
+        quadrants->treesQuadrant->ClearEntities();
+    }
     for (const Ref<Tree>& tree : trees) {
         tree->RemoveEntity();
     }

@@ -65,8 +65,10 @@ void Location::SetResidentsSaveData(const SaveData& record) {
         return;
     }
     const PlayerMarker* spawn = GetPlayerSpawnPosition(game->experience->currentLevelIndex);
+    const Vec3 spawnPosition = spawn ? spawn->Position() : Position();
+    int nextPlace = 0;
     for (size_t i = 0; i < std::min(residents.size(), record.residents.size()); ++i) {
-        residents[i]->SetSaveData(record.residents[i], spawn ? spawn->Position() : Position());
+        residents[i]->SetSaveData(record.residents[i], spawnPosition, nextPlace);
     }
 }
 

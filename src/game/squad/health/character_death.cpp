@@ -20,10 +20,14 @@ void CharacterDeath::Kill() {
         return;
     }
     isDead = true;
-    GetWorld().Ensure<components::CharacterDeathAnimation>(character->entityId).timer = 0.0f;
+    PlayDeathAnimation();
     if (character->player) {
         GetGame().playerDeath->OnPlayerDead();
     }
+}
+
+void CharacterDeath::PlayDeathAnimation() {
+    GetWorld().Ensure<components::CharacterDeathAnimation>(character->entityId).timer = 0.0f;
 }
 
 void CharacterDeath::Restore() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void Update() override;
+    void PlayDeathAnimation();
 
     float currentLayerWeight = 0.0f;
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/core/game.h"
 #include "game/core/nearest.h"
+#include "game/flow/segments/location_segment.h"
 #include "game/squad/characters/character_components.h"
 #include "game/squad/characters/character_pathfinding_ability.h"
 #include "game/squad/pathfinding/pathfinding_components.h"
@@ -22,6 +23,15 @@ using Rescuer = components::CharacterRescueAbility;
 
 /// A freed resident steps this far to its rescuer's left.
 constexpr float stepAside = 1.2f;
+
+/// A rescuer would only run against the wall of a segment that is still locked.
+bool CanBeRescued(const Resident& resident) {
+    if (!resident.IsTrapped()) {
+        return false;
+    }
+    const Ref<LocationSegment>& segment = resident.ruins->locationSegment;
+    return !segment || segment->isUnlocked;
+}
 
 void SetFree(World& world, Resident& resident, const Transform& rescuerModel) {
     if (resident.CanBeReleased()) {
@@ -47,7 +57,7 @@ void CharacterRescueAbilityFindNearestResident::Run(World& world, Game&) {
     for (auto [entity, rescuer] : world.Filter<Rescuer>()) {
         Nearest<Resident> nearest(rescuer.value->Position());
         for (auto [other, resident] : world.Filter<components::Resident>()) {
-            if (resident.value->IsTrapped()) {
+            if (CanBeRescued(*resident.value)) {
                 nearest.Offer(*resident.value);
             }
         }

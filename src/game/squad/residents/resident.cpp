@@ -129,15 +129,15 @@ void Resident::Release() {
     wasReleased = true;
     wasHired = true;
     GetUp(true);
-    if (character->layerControl) {
-        character->layerControl->SetDefaultLayer(GetGame().layers->characterLayer);
-    }
 }
 
 void Resident::GetUp(bool attachToPlayer) {
     SetInitialAnimation(false);
     AddComponents(attachToPlayer);
     ShowHelpCloud(false);
+    if (character->layerControl) {
+        character->layerControl->SetDefaultLayer(GetGame().layers->characterLayer);
+    }
 }
 
 void Resident::AddComponents(bool attachToPlayer) {
@@ -195,14 +195,17 @@ Resident::SaveData Resident::GetSaveData() const {
             .wasHired = wasHired || loadedRecord.wasHired};
 }
 
-void Resident::SetSaveData(const SaveData& record, Vec3 spawnPosition) {
+void Resident::SetSaveData(const SaveData& record, Vec3 spawnPosition, int& nextPlace) {
     loadedRecord = record;
     if (record.wasInhabited) {
         SettleImmediate();
     } else if (character && (record.wasReleased || record.wasHired)) {
         GetUp(false);
+        CharacterFollowerAbility& follower = *character->followerAbility;
+        const int places = std::ssize(GetGame().gameConfig->squadFormationPoints->value);
+        follower.positionIndex = nextPlace++ % std::max(places, 1);
+        follower.dontPlaySoundOnJoin = true;
         TeleportToSquadFormationPoint(spawnPosition);
-        character->followerAbility->dontPlaySoundOnJoin = true;
     }
 }
 

@@ -71,8 +71,9 @@ public:
 
     /// Never drops a flag that the resident was loaded with.
     SaveData GetSaveData() const;
-    /// A former squad member comes back as a free follower beside the player's spawn position.
-    void SetSaveData(const SaveData& record, Vec3 spawnPosition);
+    /// A former squad member comes back as a free follower, and uses up the next place of a loose
+    /// formation round the player's spawn position.
+    void SetSaveData(const SaveData& record, Vec3 spawnPosition, int& nextPlace);
     /// Takes it out of the level, as one who already lives in a house.
     void SettleImmediate();
 

@@ -24,6 +24,7 @@ public:
     int residentsNearby = 0;
     bool isRewarded = false;
     bool isPlayerNearby = false;
+    bool isTouched = false;  // its panel has been shown for this stay
 
     void Init(Location& level);
     void RemoveEntity();

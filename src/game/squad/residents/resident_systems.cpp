@@ -16,7 +16,6 @@
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/construction_components.h"
 #include "game/worksites/ruins/ruins.h"
-#include "game/worksites/ruins/ruins_components.h"
 #include "game/worksites/ruins/ruins_piece.h"
 
 namespace rebloom::systems {
@@ -79,10 +78,11 @@ void PlayerTouchResidentGroup::Run(World& world, Game& game) {
     }
     for (auto [entity, record] : world.Filter<components::ResidentGroup>()) {
         ResidentGroup& group = *record.value;
-        const bool isNearby = group.IsOnOffer() && group.Contains(player->Position());
-        if (std::exchange(group.isPlayerNearby, isNearby) != isNearby) {
+        group.isPlayerNearby = group.IsOnOffer() && group.Contains(player->Position());
+        if (group.isTouched != group.isPlayerNearby) {
+            group.isTouched = group.isPlayerNearby;
             ResidentGroupView& view = *game.ui->residentGroupView;
-            isNearby ? view.Show(group) : view.Hide();
+            group.isTouched ? view.Show(group) : view.Hide();
         }
     }
 }

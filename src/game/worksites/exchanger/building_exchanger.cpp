@@ -55,7 +55,8 @@ void systems::CharacterTouchBuildingExchanger::Run(World& world, Game& game) {
         if (std::exchange(exchanger.isTouched, isTouched) == isTouched) {
             continue;
         }
-        if (auto* panel = game.ui->exchangerViews->FindView(*exchanger.collectableResourceExchanger)) {
+        const CollectableResourceExchanger* kind = exchanger.collectableResourceExchanger;
+        if (auto* panel = kind ? game.ui->exchangerViews->FindView(*kind) : nullptr) {
             isTouched ? panel->Show(exchanger) : panel->Hide();
         }
     }

@@ -48,6 +48,9 @@ void BuildingExchangerAnimation::StartAnimation() {
 }
 
 void BuildingExchangerAnimation::Update() {
+    if (buildingExchanger && std::exchange(testAnimation, false)) {
+        StartAnimation();
+    }
     if (!isPlaying) {
         return;
     }
@@ -64,22 +67,22 @@ Routine BuildingExchangerAnimation::exchange() {
     do {
         OnStarted();
         co_await inTurn(&Self::flyIn, inputCount, Order::FirstToLast,
-                        movingInputObjectsNearBuilding.interval);
+                        movingInputObjectsNearBuildingInterval);
         co_await lastMove;
         co_await Seconds(delayAfterMovingInputObjectsNearBuilding);
 
         OnInputsArrived();
         co_await inTurn(&Self::moveInside, inputCount, Order::LastToFirst,
-                        movingInputObjectsInsideBuilding.interval);
+                        movingInputObjectsInsideBuildingInterval);
         co_await inTurn(&Self::comeOut, outputObjectsCount, Order::FirstToLast,
-                        movingOutputObjectsNearBuilding.interval);
+                        movingOutputObjectsNearBuildingInterval);
         co_await lastMove;
         co_await Seconds(delayAfterMovingOutputObjectsNearBuilding);
 
         buildingExchanger->allowInvestment = false;
         PayOut();
         co_await inTurn(&Self::flyToPlayer, outputObjectsCount, Order::LastToFirst,
-                        movingOutputObjectsToEnd.interval);
+                        movingOutputObjectsToEndInterval);
         OnFinished();
         co_await lastMove;
         buildingExchanger->allowInvestment = true;
@@ -98,9 +101,9 @@ Routine BuildingExchangerAnimation::flyIn(int index) {
     const Item& item = inputs[index];
     const Vec3 from = PlayerHands();
     item.object->SetActive(true);
-    co_await Over(movingInputObjectsNearBuilding.duration, [&](float t) {
+    co_await Over(movingInputObjectsNearBuildingDuration, [&](float t) {
         item.Place(ArcPoint(from, item.RestInWorld(), t),
-                   movingInputObjectsNearBuilding.scaleCurve(t));
+                   movingInputObjectsNearBuildingScaleCurve(t));
     });
     item.Place(item.RestInWorld(), 1.0f);
     PlayTick();
@@ -108,20 +111,18 @@ Routine BuildingExchangerAnimation::flyIn(int index) {
 
 Routine BuildingExchangerAnimation::moveInside(int index) {
     const Item& item = inputs[index];
-    co_await Over(movingInputObjectsInsideBuilding.duration, [&](float t) {
-        item.Place(Lerp(item.RestInWorld(), inputObjectsEndPosition->Position(), t),
-                   movingInputObjectsInsideBuilding.scaleCurve(t));
+    co_await Over(movingInputObjectsInsideBuildingDuration, [&](float t) {
+        item.Place(Lerp(item.RestInWorld(), inputObjectsEndPosition->Position(), t), 1.0f - t);
     });
     item.object->SetActive(false);
     PlayTick();
 }
 
 Routine BuildingExchangerAnimation::comeOut(int index) {
-    co_await Over(movingOutputObjectsNearBuilding.duration, [&](float t) {
+    co_await Over(movingOutputObjectsNearBuildingDuration, [&](float t) {
         for (const Item& item : outputs[index]) {
             item.object->SetActive(true);
-            item.Place(Lerp(inputObjectsEndPosition->Position(), item.RestInWorld(), t),
-                       movingOutputObjectsNearBuilding.scaleCurve(t));
+            item.Place(Lerp(inputObjectsEndPosition->Position(), item.RestInWorld(), t), t);
         }
     });
     PlayTick();
@@ -129,9 +130,9 @@ Routine BuildingExchangerAnimation::comeOut(int index) {
 
 Routine BuildingExchangerAnimation::flyToPlayer(int index) {
     const Vec3 to = PlayerHands();
-    co_await Over(movingOutputObjectsToEnd.duration, [&](float t) {
+    co_await Over(movingOutputObjectsToEndDuration, [&](float t) {
         for (const Item& item : outputs[index]) {
-            item.Place(ArcPoint(item.RestInWorld(), to, t), movingOutputObjectsToEnd.scaleCurve(t));
+            item.Place(ArcPoint(item.RestInWorld(), to, t), movingOutputObjectsToEndScaleCurve(t));
             item.object->SetActive(t < 1.0f);
         }
     });
@@ -174,12 +175,18 @@ void BuildingExchangerAnimation::OnFinished() {
 }
 
 void BuildingExchangerAnimation::Check(Problems& problems) const {
+    problems.Require(inputObjectsEndPosition != nullptr, "inputObjectsEndPosition", "is needed");
     problems.Require(outputObjectsCount >= 0, "outputObjectsCount", "is negative");
     for (const CollectableResourcesObjects& group : outputObjects) {
         problems.Require(group.collectableResource && group.parent &&
                              group.parent->ChildCount() >= outputObjectsCount,
                          "outputObjects", "each needs a resource and outputObjectsCount objects");
     }
+}
+
+void BuildingExchangerAnimationWithSaw::Check(Problems& problems) const {
+    BuildingExchangerAnimation::Check(problems);
+    problems.Require(saw != nullptr, "saw", "is needed");
 }
 
 void BuildingExchangerAnimationWithSaw::OnStarted() {

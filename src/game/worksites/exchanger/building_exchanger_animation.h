@@ -22,15 +22,6 @@ public:
         FIELDS(collectableResource, parent)
     };
 
-    /// One stretch of the way, which the objects take one after another.
-    struct Leg {
-        float duration = 0.0f;
-        float interval = 0.0f;  // between their starts
-        Curve scaleCurve = Curve::Constant(1.0f);
-
-        FIELDS(duration, interval, scaleCurve)
-    };
-
     std::vector<Ref<ParticleSystem>> effects;
     std::vector<Ref<SceneObject>> inputObjects;
     Ref<Transform> inputObjectsEndPosition;  // where inputs vanish and outputs appear
@@ -39,18 +30,32 @@ public:
     float playerPositionHeightOffset = 1.0f;
     Curve objectsHeightCurve{{{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 0.0f, -2.0f, -2.0f}}};  // a parabola
     float objectsHeightCurveMultiplier = 5.0f;
-    Leg movingInputObjectsNearBuilding{0.4f, 0.08f, Curve::EaseInOut(0.4f, 1.0f)};
+
+    // The objects take each stretch of the way one after another, an interval apart.
+    Curve movingInputObjectsNearBuildingScaleCurve = Curve::EaseInOut(0.4f, 1.0f);
+    float movingInputObjectsNearBuildingDuration = 0.4f;
+    float movingInputObjectsNearBuildingInterval = 0.08f;
     float delayAfterMovingInputObjectsNearBuilding = 0.15f;
-    Leg movingInputObjectsInsideBuilding{0.3f, 0.14f, Curve::Linear(1.0f, 0.0f)};
-    Leg movingOutputObjectsNearBuilding{0.3f, 0.14f, Curve::Linear(0.0f, 1.0f)};
+    float movingInputObjectsInsideBuildingDuration = 0.3f;
+    float movingInputObjectsInsideBuildingInterval = 0.14f;
+    float movingOutputObjectsNearBuildingDuration = 0.3f;
+    float movingOutputObjectsNearBuildingInterval = 0.14f;
     float delayAfterMovingOutputObjectsNearBuilding = 0.25f;
-    Leg movingOutputObjectsToEnd{0.4f, 0.08f, Curve::EaseInOut(1.0f, 0.4f)};
+    float movingOutputObjectsToEndDuration = 0.4f;
+    float movingOutputObjectsToEndInterval = 0.08f;
+    Curve movingOutputObjectsToEndScaleCurve = Curve::EaseInOut(1.0f, 0.4f);
+
+    /// For trying it out: plays it once, from the next frame.
+    bool testAnimation = false;
 
     FIELDS(effects, inputObjects, inputObjectsEndPosition, outputObjects, outputObjectsCount,
            playerPositionHeightOffset, objectsHeightCurve, objectsHeightCurveMultiplier,
-           movingInputObjectsNearBuilding, delayAfterMovingInputObjectsNearBuilding,
-           movingInputObjectsInsideBuilding, movingOutputObjectsNearBuilding,
-           delayAfterMovingOutputObjectsNearBuilding, movingOutputObjectsToEnd)
+           movingInputObjectsNearBuildingScaleCurve, movingInputObjectsNearBuildingDuration,
+           movingInputObjectsNearBuildingInterval, delayAfterMovingInputObjectsNearBuilding,
+           movingInputObjectsInsideBuildingDuration, movingInputObjectsInsideBuildingInterval,
+           movingOutputObjectsNearBuildingDuration, movingOutputObjectsNearBuildingInterval,
+           delayAfterMovingOutputObjectsNearBuilding, movingOutputObjectsToEndDuration,
+           movingOutputObjectsToEndInterval, movingOutputObjectsToEndScaleCurve, testAnimation)
 
     bool isPlaying = false;
 
@@ -103,7 +108,7 @@ private:
     std::vector<Item> inputs;
     std::vector<std::vector<Item>> outputs;  // by index, then kind
     RoutineHandle lastMove;
-    InvestedResources paidOut;               // credited, and still on its way to the player
+    InvestedResources paidOut;  // credited, and still on its way to the player
 };
 
 /// The exchange of a sawmill, whose blade spins throughout and travels while the goods go through.
@@ -112,6 +117,8 @@ public:
     Ref<Saw> saw;
 
     FIELDS_AFTER(BuildingExchangerAnimation, saw)
+
+    void Check(Problems& problems) const override;
 
 private:
     void OnStarted() override;

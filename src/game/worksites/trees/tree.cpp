@@ -98,7 +98,7 @@ void Tree::UpdateVisual() {
     }
     UpdateShadows();
     if (currentHealth <= 0) {
-        SetActive(colliders, false);
+        DisableColliders();
     }
 }
 
@@ -111,9 +111,17 @@ void Tree::UpdateShadows() {
     }
 }
 
+void Tree::EnableColliders() {
+    SetActive(colliders, true);
+}
+
+void Tree::DisableColliders() {
+    SetActive(colliders, false);
+}
+
 void Tree::MakeWhole() {
     currentHealth = maxHealth;
-    SetActive(colliders, true);
+    EnableColliders();
     UpdateVisual();
     for (const TreePart& part : parts) {
         part.sceneObject->SetLocalScale(1.0f);
@@ -130,8 +138,9 @@ int Tree::LastDestroyedPart() const {
 
 void Tree::Check(Problems& problems) const {
     problems.Require(static_cast<bool>(model), "model", "a tree needs one, to shake");
-    problems.Require(std::ranges::none_of(parts, [](const auto& part) { return !part.sceneObject; }),
-                     "parts", "each needs its object");
+    problems.Require(
+        std::ranges::none_of(parts, [](const auto& part) { return !part.sceneObject; }), "parts",
+        "each needs its object");
 }
 
 }  // namespace rebloom

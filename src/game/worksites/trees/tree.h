@@ -104,6 +104,8 @@ public:
 
 private:
     World& GetWorld() const;
+    void EnableColliders();
+    void DisableColliders();
     Tree& Successor();
     void TakeAfter(const Tree& dead);
 
