@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "tools/content/verb.h"
+#include "tools/content/checks/campaign.h"
 
 namespace rebloom {
 namespace {
@@ -21,7 +22,10 @@ class Check : public Verb {
         }
         Content content({root});
         content.LoadEverything();
-        if (ReportErrors(content)) {
+        Findings findings;
+        CheckCampaign(content, findings);
+        const bool failsToLoad = ReportErrors(content);
+        if (ReportErrors(findings.Lines()) || failsToLoad) {
             return exitBadInput;
         }
         fmt::print("{} templates and {} assets are sound\n", content.LoadedTemplates().size(),

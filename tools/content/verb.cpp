@@ -12,10 +12,14 @@ std::vector<std::unique_ptr<Verb>>& Verbs() {
 }
 
 bool ReportErrors(const Content& content) {
-    for (const std::string& error : content.Errors()) {
+    return ReportErrors(content.Errors());
+}
+
+bool ReportErrors(const std::vector<std::string>& errors) {
+    for (const std::string& error : errors) {
         Fail(exitBadInput, error);
     }
-    return !content.Errors().empty();
+    return !errors.empty();
 }
 
 ExitCode Fail(ExitCode code, std::string_view reason) {

@@ -46,6 +46,7 @@ std::vector<std::unique_ptr<Verb>>& Verbs();
 
 /// Prints the content's errors, one a line, and tells whether there are any.
 bool ReportErrors(const Content& content);
+bool ReportErrors(const std::vector<std::string>& errors);
 /// Prints the line as an error, and answers the code.
 ExitCode Fail(ExitCode code, std::string_view reason);
 

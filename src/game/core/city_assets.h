@@ -18,6 +18,7 @@ public:
 
 private:
     void Prepare(Problems& problems) override;
+    void Check(Problems& problems) const override;
 };
 
 /// The cities in the order of play. After the last comes the first again.

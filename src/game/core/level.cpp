@@ -4,6 +4,9 @@
 #include "game/core/experience/experience_level.h"
 #include "game/core/game.h"
 #include "game/flow/location/location.h"
+#include "engine/content/findings.h"
+#include "game/flow/location/location_check.h"
+#include "game/worksites/ruins/ruins.h"
 
 namespace rebloom {
 
@@ -16,6 +19,14 @@ void Level::Init(Game& game) {
     woodRewardOnDestroyMultiplier = table.GetFloat(woodRewardOnDestroyMultiplierKey, 1.0f);
 }
 
+int64_t Level::ExperienceWorth(const CSVConfig& table) const {
+    int64_t points = 0;
+    for (const Ruins* ruins : locationPrefab->Object().FindAll<Ruins>(Search::IncludeInactive)) {
+        points += table.GetInt(ruins->buildingRewardExperienceKey, 1);
+    }
+    return points;
+}
+
 bool Level::CheckChance(float chance, Random& random) {
     if (chance <= 0.0f || Approximately(chance, 0.0f)) {
         return false;
@@ -25,6 +36,14 @@ bool Level::CheckChance(float chance, Random& random) {
 
 void Level::Prepare(Problems& problems) {
     problems.Require(locationPrefab.File(), "locationPrefab", "is needed");
+}
+
+void Level::Check(Problems& problems) const {
+    if (const Location* location = locationPrefab.Get()) {
+        Findings findings;
+        CheckPlayable(*location, findings);
+        findings.Blame("locationPrefab", problems);
+    }
 }
 
 }  // namespace rebloom

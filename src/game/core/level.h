@@ -5,6 +5,7 @@
 
 namespace rebloom {
 
+class CSVConfig;
 class ExperienceLevel;
 class Game;
 class Location;
@@ -55,11 +56,15 @@ public:
     float TreesHealthMultiplier() const { return treesHealthMultiplierValue; }
     float WoodRewardOnDestroyMultiplier() const { return woodRewardOnDestroyMultiplier; }
 
+    /// The experience that all its ruins give.
+    int64_t ExperienceWorth(const CSVConfig& table) const;
+
     /// A chance of about 0 or about 1 is decided without a draw.
     static bool CheckChance(float chance, Random& random);
 
 private:
     void Prepare(Problems& problems) override;
+    void Check(Problems& problems) const override;
 
     int treesHealthValue = 0;
     float treesHealthMultiplierValue = 1.0f;

@@ -30,15 +30,6 @@ constexpr int regrowthDelaySteps = 20;
 constexpr float regrowthDelayStep = 0.1f;
 constexpr float longOverdue = 999.0f;
 
-int64_t WorthOf(const Level& level, const CSVConfig& table) {
-    int64_t points = 0;
-    const SceneObject& location = level.locationPrefab->Object();
-    for (const Ruins* ruins : location.FindAll<Ruins>(Search::IncludeInactive)) {
-        points += table.GetInt(ruins->buildingRewardExperienceKey, 1);
-    }
-    return points;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(GameExperience);
@@ -59,7 +50,7 @@ void GameExperience::CacheData() {
         int64_t whole = 0;
         int64_t completed = 0;
         for (const Level* level : city->cityPrefab->RegionLevels()) {
-            const int64_t points = WorthOf(*level, *game->csvConfig);
+            const int64_t points = level->ExperienceWorth(*game->csvConfig);
             whole += points;
             completed += game->saves->GetLevelProgress(*level).isCompleted ? points : 0;
         }

@@ -71,7 +71,13 @@ void CollectableResources::SetSaveData(const WalletSaveData& record, SaveType sa
 }
 
 void CollectableResources::Check(Problems& problems) const {
-    RequireFilled(collectableResources, "collectableResources", problems);
+    if (!RequireFilled(collectableResources, "collectableResources", problems)) {
+        return;
+    }
+    for (const CollectableResource* kind : collectableResources) {
+        problems.Require(std::ranges::count(collectableResources, kind->id, &CollectableResource::id) == 1,
+                         "collectableResources", fmt::format("has the id {} twice", kind->id));
+    }
     for (const CollectableResource* kind : {money, ruins, gems, skipits}) {
         problems.Require(std::ranges::count(collectableResources, kind) == 1,
                          "collectableResources", "must list money, ruins, gems and skipits once");

@@ -6,6 +6,7 @@
 #include "game/squad/characters/character_builder_ability.h"
 #include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/character_woodminer_ability.h"
+#include "engine/content/findings.h"
 
 namespace rebloom {
 
@@ -48,6 +49,10 @@ void CharacterChangeSkinAbility::UpdateSkin() {
     if (request.createAxeAndHammer && character->builderAbility) {
         character->builderAbility->CreateTool(*currentSkin);
     }
+}
+
+void CharacterChangeSkinAbility::Check(Problems& problems) const {
+    RequireSet(*this, {"skinParent"}, problems);
 }
 
 }  // namespace rebloom

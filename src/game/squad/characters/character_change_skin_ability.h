@@ -20,6 +20,8 @@ public:
     void SetSkin(Template<CharacterSkin> skinPrefab, bool createAxeAndHammer, bool setImmediately);
     CharacterSkin* CurrentSkin() const { return currentSkin.Get(); }
 
+    void Check(Problems& problems) const override;
+
 private:
     struct Dirty {
         Template<CharacterSkin> skinPrefab;

@@ -221,7 +221,9 @@ void Ruins::Check(Problems& problems) const {
     problems.Require(
         floor && buildingCellContainer && buildingContainer && buildingResourcesCounter, "floor",
         "ruins need a floor, both containers and a price counter");
-    problems.Require(buildingPrice.CheckForDuplicates() == 0, "buildingPrice",
+    using Price = CollectableResourcesPrice::Price;
+    const bool isNamed = std::ranges::all_of(buildingPrice.prices, &Price::collectableResource);
+    problems.Require(!isNamed || buildingPrice.CheckForDuplicates() == 0, "buildingPrice",
                      "names a resource twice");
 }
 

@@ -12,6 +12,7 @@
 #include "game/flow/location/quadrant.h"
 #include "game/flow/segments/location_segment.h"
 #include "game/worksites/trees/trees_components.h"
+#include "engine/content/findings.h"
 
 namespace rebloom {
 
@@ -137,6 +138,7 @@ int Tree::LastDestroyedPart() const {
 }
 
 void Tree::Check(Problems& problems) const {
+    RequireSet(*this, {"colliders", "regenerationTreesPrefabs"}, problems);
     problems.Require(static_cast<bool>(model), "model", "a tree needs one, to shake");
     problems.Require(
         std::ranges::none_of(parts, [](const auto& part) { return !part.sceneObject; }), "parts",

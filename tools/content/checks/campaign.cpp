@@ -1,0 +1,34 @@
+#include "tools/content/checks/campaign.h"
+
+#include "game/core/level.h"
+#include "game/flow/location/location.h"
+
+namespace rebloom {
+
+Campaign::Campaign(const Content& content, const SceneObject& scene)
+    : content(content), scene(scene) {
+    if (const CSVConfig* table = Manager<CSVConfig>(); table && table->textAsset) {
+        settings.ParseCSV(table->textAsset->text);
+    }
+}
+
+std::vector<const SceneObject*> Campaign::Locations() const {
+    std::vector<const SceneObject*> roots;
+    for (const Level* level : Assets<Level>()) {
+        if (const Location* location = level->locationPrefab.Get()) {
+            roots.push_back(&location->Object());
+        }
+    }
+    return roots;
+}
+
+void CheckCampaign(Content& content, Findings& findings) {
+    if (const Template<> scene = content.LoadTemplate("scene")) {
+        const Campaign campaign(content, *scene);
+        for (const auto check : {CheckPrices, CheckProgression, CheckCharacters, CheckTexts}) {
+            check(campaign, findings);
+        }
+    }
+}
+
+}  // namespace rebloom
