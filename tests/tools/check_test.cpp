@@ -50,7 +50,8 @@ const Fault faults[] = {
      "levels/yard.json: West.Ruins.buildingCellPrefab: is needed"},
     {"NoBuilding", "levels/yard.json", InChild(0, "Ruins", R"({"buildingPrefab": null})"),
      "levels/yard.json: West.Ruins.buildingPrefab: is needed"},
-    {"HoleInBuildingOutline", "worksites/buildings/cottage.json", InRoot("Building", R"({"borderPoints": [null]})"),
+    {"HoleInBuildingOutline", "worksites/buildings/cottage.json",
+     InRoot("Building", R"({"borderPoints": [null]})"),
      "worksites/buildings/cottage.json: Building.borderPoints: has a null entry"},
     {"PriceRepeatsResource", "levels/yard.json",
      Priced(R"({"collectableResource": "data/resources/wood", "price": 1},
@@ -61,6 +62,11 @@ const Fault faults[] = {
     {"PriceOfNothing", "levels/yard.json",
      Priced(R"({"collectableResource": "data/resources/wood", "price": 5, "priceKey": "0"})"),
      "levels/yard.json: West.Ruins.buildingPrice: sums to 0"},
+    {"PriceWithoutCompensation", "levels/yard.json",
+     Priced(R"({"collectableResource": "data/resources/rubble", "price": 5})"),
+     "levels/yard.json: West.Ruins.buildingPrice: needs a line of data/resources/wood"},
+    {"RepeatedArrowGroupId", "levels/site.json", InRoot("TutorialArrowGroup", R"({"groupId": 7})"),
+     "levels/lane.json: Fogged.TutorialArrowGroup.groupId: 7 is taken by a group of levels/"},
     {"NothingPaidPerTick", "data/upgrades/building_speed.json",
      R"({"levels": {"list": {"1": {"resourcesPerTickKey": "no_such_row"}}}})",
      "data/upgrades/building_speed.json: levels.list[1].resourcesPerTickKey: must come to 1"},
@@ -68,15 +74,18 @@ const Fault faults[] = {
      "levels/yard.json: Location: has no PlayerSpawnPosition"},
     {"NoRespawn", "levels/parts/base.json", InChild(3, "PlayerReSpawnPosition", "null"),
      "levels/yard.json: Location: has no PlayerReSpawnPosition"},
-    {"TreeRegrowsAsNothing", "levels/yard.json", InChild(2, "Tree", R"({"regenerationTreesPrefabs": [null]})"),
+    {"TreeRegrowsAsNothing", "levels/yard.json",
+     InChild(2, "Tree", R"({"regenerationTreesPrefabs": [null]})"),
      "levels/yard.json: children.Tree.components.Tree.regenerationTreesPrefabs: has a null entry"},
     {"NoPlayer", "game/characters.json", InRoot("Characters", R"({"playerPrefab": null})"),
      "Characters.playerPrefab: is needed"},
     {"NoHandBone", "people/worker.json", InRoot("CharacterSkin", R"({"builderToolParent": null})"),
      "people/worker.json: components.CharacterSkin.builderToolParent: is needed"},
-    {"UnknownState", "squad/worker.json", InRoot("CharacterBuilderAbility", R"({"animationStateName": "knit"})"),
+    {"UnknownState", "squad/worker.json",
+     InRoot("CharacterBuilderAbility", R"({"animationStateName": "knit"})"),
      R"(CharacterBuilderAbility.animationStateName: people/person_controller has no state "knit")"},
-    {"UnknownLayer", "squad/resident.json", InRoot("Resident", R"({"rescuedAnimationsLayerIndex": 40})"),
+    {"UnknownLayer", "squad/resident.json",
+     InRoot("Resident", R"({"rescuedAnimationsLayerIndex": 40})"),
      "Resident.rescuedAnimations: people/person_controller has no layer 40"},
     {"MissingText", "levels/yard.json", InChild(2, "LocalizationText", R"({"key": "nowhere"})"),
      R"(levels/yard.json: Tree.LocalizationText.key: "nowhere" is not in data/localization)"},
@@ -111,7 +120,8 @@ TEST(ContentCheck, PassesSoundContentAndTellsOfEveryFaultAtOnce) {
     bench.Patch("levels/yard.json", Priced(""));
     bench.Patch("levels/lane.json", InChild(1, "Ruins", R"({"id": 1})"));
     EXPECT_THAT(bench.Run("check").output,
-                testing::AllOf(HasSubstr("props/torn.json: "), HasSubstr("sums to 0"), HasSubstr("also the id")));
+                testing::AllOf(HasSubstr("props/torn.json: "), HasSubstr("sums to 0"),
+                               HasSubstr("also the id")));
 }
 
 }  // namespace

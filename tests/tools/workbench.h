@@ -22,7 +22,8 @@ inline Json Parsed(std::string_view text) {
     return json.value_or(Json());
 }
 
-/// A copy of the content, with a small campaign of its own, for the real rebloom-content to work on.
+/// A copy of the content, with a small campaign of its own, for the real rebloom-content to work
+/// on.
 class Workbench {
 public:
     struct Outcome {
@@ -49,7 +50,9 @@ public:
     }
     std::string Read(std::string_view file) const { return directory.Read(Path(file)); }
     Json ReadJson(std::string_view file) const { return Parsed(Read(file)); }
-    void Write(std::string_view file, std::string_view text) const { directory.Write(Path(file), text); }
+    void Write(std::string_view file, std::string_view text) const {
+        directory.Write(Path(file), text);
+    }
 
     /// Lays `changes` over a JSON file, key by key. In a list the key is an index.
     void Patch(std::string_view file, std::string_view changes) const {
@@ -81,7 +84,8 @@ private:
             return;
         }
         for (const auto& [key, change] : changes.Members()) {
-            Merge(json.IsArray() ? json.Items().at(std::stoul(key)) : json.Set(key, json[key]), change);
+            Merge(json.IsArray() ? json.Items().at(std::stoul(key)) : json.Set(key, json[key]),
+                  change);
         }
     }
 

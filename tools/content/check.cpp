@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/content/content.h"
-#include "tools/content/verb.h"
 #include "tools/content/checks/campaign.h"
+#include "tools/content/verb.h"
 
 namespace rebloom {
 namespace {

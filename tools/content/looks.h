@@ -8,7 +8,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline_effect.h"
 #include "engine/render/vignette.h"
+#include "game/flow/comic/comic.h"
+#include "game/flow/comic/comic_frame.h"
 #include "game/ui/localization/localized.h"
+#include "game/ui/root/rect_transform_mover.h"
 
 namespace rebloom {
 
@@ -18,8 +21,11 @@ bool IsOneOf(const Component& component) {
 }
 
 /// Strips a copied template, before it enters a scene, of all that needs a running game.
-inline void KeepOnlyLooks(SceneObject& root) {
+inline void KeepOnlyLooks(SceneObject& root, bool keepsComics = false) {
     for (Component* component : root.FindAll<Component>(Search::IncludeInactive)) {
+        if (keepsComics && IsOneOf<Comic, ComicFrame, ComicText, RectTransformMover>(*component)) {
+            continue;
+        }
         if (!IsOneOf<MeshRenderer, BlobShadow, OutlineEffect, Light, Vignette, Animator,
                      ParticleSystem, CanvasElement, LanguageSubscriber>(*component)) {
             component->DestroyComponent();

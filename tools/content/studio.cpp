@@ -12,6 +12,7 @@
 
 #include "engine/window/input.h"
 #include "game/ui/localization/localization_manager.h"
+#include "tools/content/comic_samplers.h"
 #include "tools/content/looks.h"
 
 namespace rebloom {
@@ -50,10 +51,20 @@ bool Studio::Show(const std::string& name) {
         return false;
     }
 
-    KeepOnlyLooks(*loaded);
     loaded->ForEachObject(Search::IncludeInactive, [&](SceneObject& object) {
         object.SetActive(object.IsActiveSelf() || options.showAll || &object == loaded.get());
     });
+    if (!options.gizmos.empty()) {
+        const auto traced = TraceGizmos(*loaded, options.gizmos, engine.GetContent());
+        if (!traced) {
+            engine.GetContent()
+                .ProblemsIn("--gizmos")
+                .Report(fmt::format("expected {}", gizmoKinds));
+            return false;
+        }
+        strokes = *traced;
+    }
+    KeepOnlyLooks(*loaded, options.samplesComic);
     const Canvas* canvas = loaded->GetComponent<Canvas>();
     isInterface = canvas ? canvas->space != CanvasSpace::world
                          : loaded->GetComponent<RectTransform>() != nullptr;
@@ -82,20 +93,22 @@ void Studio::Frame(Vec2 pictureSize, float time) {
     Camera& camera = engine.GetScene().Create("Camera").AddComponent<Camera>();
     Pose(time);
 
-    const Bounds bounds = VisibleBounds(*subject);
+    Bounds bounds = VisibleBounds(*subject);
+    const float floor = std::min(bounds.min.y, 0.0f);
+    if (!strokes.empty()) {
+        AddGizmos();
+        bounds = VisibleBounds(*subject->Parent());
+    }
     const Vec3 target = options.target.value_or(bounds.IsEmpty() ? axis::up : bounds.Center());
     const Quat rotation = Euler({options.pitch, options.yaw, 0.0f});
     const float distance = options.distance > 0.0f
                                ? options.distance
-                               : FittingDistance(*subject, target, rotation, pictureSize);
+                               : FittingDistance(*subject->Parent(), target, rotation, pictureSize);
     camera.Object().SetRotation(rotation);
     camera.Object().SetPosition(target - rotation * axis::forward * distance);
     camera.nearClip = distance * nearShare;
     camera.farClip = distance * farShare;
-    if (!bounds.IsEmpty()) {
-        engine.GetScene().Root().Find("Ground")->SetPosition(axis::up *
-                                                             std::min(bounds.min.y, 0.0f));
-    }
+    engine.GetScene().Root().Find("Ground")->SetPosition(axis::up * floor);
     engine.RunFrame(0.0f);
 }
 
@@ -113,6 +126,21 @@ std::unique_ptr<SceneObject> Studio::Load(const std::string& name) {
     object->AddComponent<MeshRenderer>().model = model;
     object->AddComponent<BlobShadow>().SetEnabled(model->GetAssembly().shadows.empty());
     return object;
+}
+
+void Studio::AddGizmos() {
+    constexpr float thicknessPerDistance = 0.002f;
+    constexpr float distancePerSize = 2.0f;
+    Bounds span;
+    for (const Stroke& stroke : strokes) {
+        std::ranges::for_each(stroke.points, [&](Vec3 point) { span.Add(point); });
+    }
+    const float distance =
+        options.distance > 0.0f ? options.distance : Length(span.Size()) * distancePerSize;
+    const std::string name = fmt::format("studio_gizmos{}", ++gizmoFiles);
+    engine.GetContent().AddFile(name + ".json",
+                                GizmoTemplate(strokes, distance * thicknessPerDistance));
+    engine.GetScene().Instantiate(engine.GetContent().LoadTemplate(name), subject->Parent());
 }
 
 void Studio::AddGround() {
@@ -134,7 +162,19 @@ void Studio::AddLanguage() {
     }
 }
 
+void Studio::SampleComic(float time) {
+    if (Comic* comic = subject->FindFirst<Comic>()) {
+        ComicSampler{*comic, time}.Sample();
+    } else if (ComicFrame* frame = subject->FindFirst<ComicFrame>()) {
+        ComicFrameSampler{*frame, time}.Sample();
+    }
+}
+
 void Studio::Pose(float time) {
+    if (options.samplesComic) {
+        SampleComic(time);
+        return;
+    }
     for (ParticleSystem* particles : subject->FindAll<ParticleSystem>()) {
         particles->Play();
     }

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/bounds.h"
+#include "tools/content/gizmos.h"
 
 namespace rebloom {
 
@@ -22,6 +23,11 @@ struct StudioOptions {
     std::string language = "eng";
     /// Switches on the objects that the template has switched off.
     bool showAll = false;
+
+    /// The kinds of helper lines to draw, joined by commas.
+    std::string gizmos;
+    /// Shows a comic, or a frame of one, at a point of its timeline.
+    bool samplesComic = false;
 
     /// The animator state to show, if any.
     std::string clip;
@@ -45,12 +51,16 @@ public:
 
 private:
     std::unique_ptr<SceneObject> Load(const std::string& name);
+    void AddGizmos();
     void AddGround();
     void AddLanguage();
     void Pose(float time);
+    void SampleComic(float time);
 
     StudioOptions options;
     SceneObject* subject = nullptr;
+    std::vector<Stroke> strokes;
+    int gizmoFiles = 0;
     bool isInterface = false;
 };
 

@@ -8,9 +8,8 @@
 namespace rebloom {
 namespace {
 
-/// Four decimals: what arithmetic adds beyond them is noise in a file that people read.
 Json Rounded(Vec3 value) {
-    return Codec<Vec3>::Write(glm::round(value * 1e4f) / 1e4f, {});
+    return Codec<Vec3>::Write(Tidied(value), {});
 }
 
 std::string_view TypeOfKey(std::string_view key) {
@@ -59,6 +58,10 @@ void WriteComponents(Json& entry, const Json& before, const Json& after, bool is
 }
 
 }  // namespace
+
+Vec3 Tidied(Vec3 value) {
+    return glm::round(value * 1e4f) / 1e4f + 0.0f;  // the sum turns -0 into 0
+}
 
 void WriteChanges(Json& authored, const Json& before, const Json& after) {
     for (const auto& [key, value] : after.Members()) {

@@ -7,6 +7,9 @@
 
 namespace rebloom {
 
+/// To four decimals: what arithmetic adds beyond them is noise in a file that people read.
+Vec3 Tidied(Vec3 value);
+
 /// Writes into `authored` the members in which `after` differs from `before`, and leaves the rest
 /// as its author spelled it.
 void WriteChanges(Json& authored, const Json& before, const Json& after);

@@ -64,22 +64,79 @@ bool IsNumeric(const Json& json) {
            (json.IsArray() && std::ranges::all_of(json.Items(), &Json::IsNumber));
 }
 
+/// One of many short things in a list, such as positions or names.
+bool IsCrumb(const Json& json) {
+    constexpr size_t longestName = 24;
+    return IsNumeric(json) || (json.IsText() && json.AsText().size() <= longestName);
+}
+
+/// It is or holds an object.
+bool HasObjects(const Json& json) {
+    return json.IsObject() || std::ranges::any_of(json.Items(), HasObjects);
+}
+
+/// In letters, of UTF-8.
+size_t Width(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (byte & 0xc0) != 0x80; });
+}
+
 class PrettyPrinter {
 public:
     std::string out;
 
-    void Print(const Json& json) {
+    /// `trail` is the width of the brackets and the comma that will follow on its last line.
+    void Print(const Json& json, size_t trail = 1) {
         const std::string line = OneLine(json, " ");
-        if (Fits(line) || (json.Items().empty() && json.Members().empty())) {
+        if (Fits(line, trail) || (json.Items().empty() && json.Members().empty())) {
             out += line;
-        } else if (json.IsObject()) {
-            PrintMembers(json);
-        } else {
+        } else if (json.IsArray()) {
             PrintItems(json);
+        } else if (IsWrapper(json)) {
+            out += '{' + Quoted(json.Members()[0].first) + ": ";
+            Print(json.Members()[0].second, trail + 1);
+            out += '}';
+        } else {
+            PrintMembers(json);
         }
     }
 
 private:
+    /// An object that only leads to another, or to a list, shares its lines with that one.
+    bool IsWrapper(const Json& json) const {
+        if (out.empty() || json.Members().size() != 1) {
+            return false;
+        }
+        const auto& [key, value] = json.Members()[0];
+        return (value.IsObject() || value.IsArray()) && Fits('{' + Quoted(key) + ": {", 0);
+    }
+
+    /// A list's item that is made of plain values, such as a shape, runs on like a sentence.
+    bool IsSentence(const Json& json) const {
+        const auto isShort = [this](const Json::Member& member) {
+            return !HasObjects(member.second) && Fits('{' + Phrase(member) + '}');
+        };
+        return json.IsObject() && std::ranges::all_of(json.Members(), isShort);
+    }
+
+    static std::string Phrase(const Json::Member& member) {
+        return Quoted(member.first) + ": " + OneLine(member.second, " ");
+    }
+
+    void PrintSentence(const Json& json) {
+        out += '{';
+        for (const Json::Member& member : json.Members()) {
+            if (&member != &json.Members().front()) {
+                out += ',';
+                if (!Fits(' ' + Phrase(member), &member == &json.Members().back() ? 2 : 1)) {
+                    NewLine();
+                }
+                out += ' ';
+            }
+            out += Phrase(member);
+        }
+        out += '}';
+    }
+
     void PrintMembers(const Json& json) {
         Open('{');
         for (const auto& [key, value] : json.Members()) {
@@ -91,9 +148,9 @@ private:
         Close('}');
     }
 
-    /// Numbers and positions fill their lines; anything else gets a line of its own.
+    /// Crumbs fill their lines; anything else gets a line of its own.
     void PrintItems(const Json& json) {
-        const bool fills = std::ranges::all_of(json.Items(), IsNumeric);
+        const bool fills = std::ranges::all_of(json.Items(), IsCrumb);
         Open('[');
         for (const Json& item : json.Items()) {
             if (fills && out.back() == ',' && Fits(" " + OneLine(item, " "))) {
@@ -101,15 +158,15 @@ private:
             } else {
                 NewLine();
             }
-            Print(item);
+            IsSentence(item) ? PrintSentence(item) : Print(item);
             out += ',';
         }
         Close(']');
     }
 
-    bool Fits(const std::string& text) const {
-        const size_t column = out.size() - (out.rfind('\n') + 1);
-        return column + text.size() < lineWidth;  // leaves room for a comma
+    bool Fits(const std::string& text, size_t trail = 1) const {
+        const std::string_view line = std::string_view(out).substr(out.rfind('\n') + 1);
+        return Width(line) + Width(text) + trail <= lineWidth;
     }
 
     void Open(char bracket) {

@@ -1,8 +1,8 @@
 #include "game/core/city_assets.h"
 
+#include "engine/content/findings.h"
 #include "game/core/asset_lists.h"
 #include "game/flow/city/city.h"
-#include "engine/content/findings.h"
 #include "game/flow/city/city_check.h"
 
 namespace rebloom {

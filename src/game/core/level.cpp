@@ -1,10 +1,10 @@
 #include "game/core/level.h"
 
+#include "engine/content/findings.h"
 #include "game/core/csv_config.h"
 #include "game/core/experience/experience_level.h"
 #include "game/core/game.h"
 #include "game/flow/location/location.h"
-#include "engine/content/findings.h"
 #include "game/flow/location/location_check.h"
 #include "game/worksites/ruins/ruins.h"
 

@@ -15,7 +15,8 @@ Campaign::Campaign(const Content& content, const SceneObject& scene)
 std::vector<const SceneObject*> Campaign::Locations() const {
     std::vector<const SceneObject*> roots;
     for (const Level* level : Assets<Level>()) {
-        if (const Location* location = level->locationPrefab.Get()) {
+        const Location* location = level->locationPrefab.Get();
+        if (location && std::ranges::count(roots, &location->Object()) == 0) {
             roots.push_back(&location->Object());
         }
     }
@@ -25,7 +26,7 @@ std::vector<const SceneObject*> Campaign::Locations() const {
 void CheckCampaign(Content& content, Findings& findings) {
     if (const Template<> scene = content.LoadTemplate("scene")) {
         const Campaign campaign(content, *scene);
-        for (const auto check : {CheckPrices, CheckProgression, CheckCharacters, CheckTexts}) {
+        for (const auto check : {CheckSites, CheckProgression, CheckCharacters, CheckTexts}) {
             check(campaign, findings);
         }
     }

@@ -42,7 +42,7 @@ private:
 /// Applies the rules that reach across files to content that is wholly loaded.
 void CheckCampaign(Content& content, Findings& findings);
 
-void CheckPrices(const Campaign& campaign, Findings& findings);
+void CheckSites(const Campaign& campaign, Findings& findings);
 void CheckProgression(const Campaign& campaign, Findings& findings);
 void CheckCharacters(const Campaign& campaign, Findings& findings);
 void CheckTexts(const Campaign& campaign, Findings& findings);

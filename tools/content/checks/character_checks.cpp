@@ -29,16 +29,23 @@ struct Cue {
 
 void AddWorkCues(const Campaign& campaign, const Character& character, std::vector<Cue>& cues) {
     if (const auto* cleaner = character.GetComponent<CharacterCleaningRuinsAbility>()) {
-        Cue& cue = cues.emplace_back(cleaner, "cleaningAnimationsLayer", cleaner->cleaningAnimationsLayer);
+        Cue& cue =
+            cues.emplace_back(cleaner, "cleaningAnimationsLayer", cleaner->cleaningAnimationsLayer);
         for (const auto* swing : campaign.Assets<assets::CharacterCleaningRuinsAnimation>()) {
             cue.states.push_back(swing->animName);
         }
     }
     if (const auto* chopper = character.GetComponent<CharacterWoodminerAbility>()) {
-        cues.push_back({chopper, "animatiosStateName", chopper->animationLayer, {chopper->animatiosStateName}});
+        cues.push_back({chopper,
+                        "animatiosStateName",
+                        chopper->animationLayer,
+                        {chopper->animatiosStateName}});
     }
     if (const auto* builder = character.GetComponent<CharacterBuilderAbility>()) {
-        cues.push_back({builder, "animationStateName", builder->animationLayer, {builder->animationStateName}});
+        cues.push_back({builder,
+                        "animationStateName",
+                        builder->animationLayer,
+                        {builder->animationStateName}});
     }
 }
 
@@ -46,7 +53,10 @@ std::vector<Cue> CuesOf(const Campaign& campaign, const Character& character) {
     std::vector<Cue> cues;
     AddWorkCues(campaign, character, cues);
     if (const auto* death = character.GetComponent<CharacterDeath>()) {
-        cues.push_back({death, "deathAnimationName", death->deathAnimationLayerIndex, {death->deathAnimationName}});
+        cues.push_back({death,
+                        "deathAnimationName",
+                        death->deathAnimationLayerIndex,
+                        {death->deathAnimationName}});
     }
     if (const auto* rescuer = character.GetComponent<CharacterRescueAbility>()) {
         cues.push_back({rescuer, "animationLayerIndex", rescuer->animationLayerIndex, {}});
@@ -54,8 +64,10 @@ std::vector<Cue> CuesOf(const Campaign& campaign, const Character& character) {
     if (const auto* resident = character.GetComponent<Resident>()) {
         cues.push_back({resident, "initialAnimation", 0, {resident->initialAnimation}});
         cues.push_back({resident, "initialAnimations", 0, resident->initialAnimations});
-        cues.push_back({resident, "waitingForLeaderAnimation", 0, {resident->waitingForLeaderAnimation}});
-        cues.push_back({resident, "rescuedAnimations", resident->rescuedAnimationsLayerIndex, resident->rescuedAnimations});
+        cues.push_back(
+            {resident, "waitingForLeaderAnimation", 0, {resident->waitingForLeaderAnimation}});
+        cues.push_back({resident, "rescuedAnimations", resident->rescuedAnimationsLayerIndex,
+                        resident->rescuedAnimations});
         // Once released, a resident works as the player does.
         const auto* characters = campaign.Manager<Characters>();
         if (const Character* player = characters ? characters->playerPrefab.Get() : nullptr) {
@@ -66,7 +78,8 @@ std::vector<Cue> CuesOf(const Campaign& campaign, const Character& character) {
 }
 
 /// Those of every body that the character may come to wear.
-std::set<const AnimatorController*> ControllersOf(const Campaign& campaign, const Character& character) {
+std::set<const AnimatorController*> ControllersOf(const Campaign& campaign,
+                                                  const Character& character) {
     std::set<const AnimatorController*> controllers;
     const auto wear = [&](const Component* body) {
         if (const auto* animator = body ? body->Object().FindFirst<Animator>() : nullptr) {
@@ -82,7 +95,8 @@ std::set<const AnimatorController*> ControllersOf(const Campaign& campaign, cons
             wear(skin->skinPrefab.Get());
         }
     }
-    if (const Skins* skins = campaign.Manager<Skins>(); skins && character.GetComponent<Resident>()) {
+    if (const Skins* skins = campaign.Manager<Skins>();
+        skins && character.GetComponent<Resident>()) {
         for (const Template<CharacterSkin>& skin : skins->residentSkins) {
             wear(skin.Get());
         }
@@ -98,7 +112,8 @@ std::vector<std::string> Faults(const Cue& cue, const AnimatorController& contro
     std::vector<std::string> faults;
     for (const std::string& state : cue.states) {
         if (!state.empty() && !controller.layers[cue.layer].FindState(state)) {
-            faults.push_back(fmt::format("{} has no state \"{}\" on layer {}", controller.Name(), state, cue.layer));
+            faults.push_back(fmt::format("{} has no state \"{}\" on layer {}", controller.Name(),
+                                         state, cue.layer));
         }
     }
     return faults;
@@ -135,8 +150,10 @@ void CheckAnimations(const Campaign& campaign, Findings& findings) {
 
 void CheckBodies(const Campaign& campaign, Findings& findings) {
     if (const auto* characters = campaign.Manager<Characters>()) {
-        RequireSet(*characters, {"playerPrefab", "freeWorkerPrefab", "mapCharacterPrefab", "unlimitedDogPrefab",
-                    "woodminerToolPrefab", "builderToolPrefab"}, findings);
+        RequireSet(*characters,
+                   {"playerPrefab", "freeWorkerPrefab", "mapCharacterPrefab", "unlimitedDogPrefab",
+                    "woodminerToolPrefab", "builderToolPrefab"},
+                   findings);
     }
     if (const auto* skins = campaign.Manager<Skins>()) {
         RequireSet(*skins, {"residentSkins", "defaultPlayerSkin"}, findings);

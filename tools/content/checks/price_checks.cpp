@@ -1,5 +1,6 @@
 #include "game/core/upgrades/upgrade_assets.h"
 #include "game/worksites/ruins/ruins.h"
+#include "game/worksites/ruins/ruins_piece.h"
 #include "tools/content/checks/campaign.h"
 
 namespace rebloom {
@@ -18,10 +19,12 @@ void CheckPrice(const Campaign& campaign, const Ruins& ruins, Findings& findings
     problems.Require(price.GetSum() != 0, "buildingPrice", "sums to 0");
 }
 
-void CheckPaymentTicks(const Campaign& campaign, const assets::Upgrade& upgrade, Findings& findings) {
+void CheckPaymentTicks(const Campaign& campaign, const assets::Upgrade& upgrade,
+                       Findings& findings) {
     for (int index = 0; const UpgradeLevel* level : upgrade.levels.list) {
         if (const auto* speed = dynamic_cast<const BuildingSpeedUpgrade*>(level)) {
-            findings.In(upgrade).Require(campaign.settings.GetInt(speed->resourcesPerTickKey, 0) > 0,
+            findings.In(upgrade).Require(
+                campaign.settings.GetInt(speed->resourcesPerTickKey, 0) > 0,
                 fmt::format("levels.list[{}].resourcesPerTickKey", index),
                 "must come to 1 or more, or no building is ever paid");
         }
@@ -31,9 +34,12 @@ void CheckPaymentTicks(const Campaign& campaign, const assets::Upgrade& upgrade,
 
 }  // namespace
 
-void CheckPrices(const Campaign& campaign, Findings& findings) {
+void CheckSites(const Campaign& campaign, Findings& findings) {
     for (const SceneObject* location : campaign.Locations()) {
         for (const Ruins* ruins : location->FindAll<Ruins>()) {
+            if (!ruins->Object().FindFirst<RuinsPiece>()) {
+                findings.In(*ruins).Report("has no pieces");
+            }
             CheckPrice(campaign, *ruins, findings);
         }
     }

@@ -9,6 +9,7 @@
 #include "game/flow/city/city_region.h"
 #include "game/flow/location/location.h"
 #include "game/flow/segments/location_segment.h"
+#include "game/ui/guidance/tutorial_arrow_group.h"
 #include "game/worksites/ruins/ruins.h"
 #include "tools/content/checks/campaign.h"
 
@@ -47,7 +48,8 @@ private:
         } while (std::erase_if(locked, opens) > 0);
 
         for (const LocationSegment* segment : locked) {
-            findings.In(*segment).Report("requiredLevel",
+            findings.In(*segment).Report(
+                "requiredLevel",
                 fmt::format("can't be reached: it takes {} points, and only {} lie before it",
                             PointsToReach(segment->requiredLevel), points));
         }
@@ -99,8 +101,8 @@ private:
 };
 
 /// A level's saves and settings hold only if it is listed, and stands for one region.
-void CheckRegionLevels(const City& city, const assets::Levels& levels, std::set<const Level*>& taken,
-                       Findings& findings) {
+void CheckRegionLevels(const City& city, const assets::Levels& levels,
+                       std::set<const Level*>& taken, Findings& findings) {
     for (const CityRegion* region : city.Object().FindAll<CityRegion>()) {
         if (region->level) {
             Problems problems = findings.In(*region);
@@ -112,9 +114,24 @@ void CheckRegionLevels(const City& city, const assets::Levels& levels, std::set<
     }
 }
 
+/// All levels store their arrow groups side by side.
+void CheckArrowGroups(const Campaign& campaign, Findings& findings) {
+    std::map<int, const SceneObject*> owners;
+    for (const SceneObject* location : campaign.Locations()) {
+        for (const auto* group : location->FindAll<TutorialArrowGroup>(Search::IncludeInactive)) {
+            if (const auto [owner, isNew] = owners.emplace(group->groupId, location); !isNew) {
+                findings.In(*group).Report("groupId",
+                                           fmt::format("{} is taken by a group of {}", owner->first,
+                                                       owner->second->source->name));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void CheckProgression(const Campaign& campaign, Findings& findings) {
+    CheckArrowGroups(campaign, findings);
     const auto* cities = campaign.Manager<Cities>();
     const auto* levels = campaign.Manager<Levels>();
     const auto* experience = campaign.Manager<GameExperience>();

@@ -35,7 +35,8 @@ public:
             Require(table.keyValues, text->key, component, "key");
         } else if (const auto* image = dynamic_cast<const LocalizationRawImage*>(&component)) {
             Require(table.textures, image->key, component, "key");
-        } else if (const auto* sprite = dynamic_cast<const LocalizationSpriteRenderer*>(&component)) {
+        } else if (const auto* sprite =
+                       dynamic_cast<const LocalizationSpriteRenderer*>(&component)) {
             Require(table.sprites, sprite->key, component, "key");
         }
     }
@@ -51,7 +52,8 @@ private:
     }
 
     /// A base template leaves its key empty. A missing key is told of once.
-    void Require(const auto& entries, const std::string& key, const auto& owner, std::string_view field) {
+    void Require(const auto& entries, const std::string& key, const auto& owner,
+                 std::string_view field) {
         if (!key.empty() && !entries.contains(key) && told.insert(key).second) {
             findings.In(owner).Report(field, fmt::format("\"{}\" is not in {}", key, table.Name()));
         }
@@ -66,7 +68,8 @@ void CheckTable(const LocalizationKeyValuesSO& table, size_t languages, Findings
     Problems problems = findings.In(table);
     const std::string message = fmt::format("needs one for each of the {} languages", languages);
     for (const auto& [key, texts] : table.keyValues) {
-        problems.Require(texts.IsOverrided() || texts.values.size() == languages, "keyValues." + key, message);
+        problems.Require(texts.IsOverrided() || texts.values.size() == languages,
+                         "keyValues." + key, message);
     }
     for (const auto& [key, pictures] : table.sprites) {
         problems.Require(pictures.size() == languages, "sprites." + key, message);
@@ -95,7 +98,8 @@ void CheckTexts(const Campaign& campaign, Findings& findings) {
     // The smallest template that holds a key is the one that wrote it; the others nest that one.
     std::multimap<size_t, std::vector<Component*>> bySize;
     for (const Template<>& file : campaign.content.LoadedTemplates()) {
-        const std::vector<Component*> components = file->FindAll<Component>(Search::IncludeInactive);
+        const std::vector<Component*> components =
+            file->FindAll<Component>(Search::IncludeInactive);
         bySize.emplace(components.size(), components);
     }
     for (const auto& [size, components] : bySize) {

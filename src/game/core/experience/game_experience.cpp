@@ -106,7 +106,7 @@ GameExperience::ProgressBarData GameExperience::GetProgressBarData(int points) c
 void GameExperience::RegenerateTrees() {
     const auto restingTrees = game->GetWorld()
                                   .Filter<components::Tree>()
-.With<components::TreeFollowsExperience>()
+                                  .With<components::TreeFollowsExperience>()
                                   .Without<components::TreeAutoRegenerationTimer>()
                                   .Without<components::TreeRegenerateAnimation>();
     for (auto [entity, resting] : restingTrees) {

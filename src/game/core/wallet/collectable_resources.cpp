@@ -75,8 +75,9 @@ void CollectableResources::Check(Problems& problems) const {
         return;
     }
     for (const CollectableResource* kind : collectableResources) {
-        problems.Require(std::ranges::count(collectableResources, kind->id, &CollectableResource::id) == 1,
-                         "collectableResources", fmt::format("has the id {} twice", kind->id));
+        problems.Require(
+            std::ranges::count(collectableResources, kind->id, &CollectableResource::id) == 1,
+            "collectableResources", fmt::format("has the id {} twice", kind->id));
     }
     for (const CollectableResource* kind : {money, ruins, gems, skipits}) {
         problems.Require(std::ranges::count(collectableResources, kind) == 1,

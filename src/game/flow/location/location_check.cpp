@@ -11,7 +11,6 @@
 #include "game/worksites/plots/building_cell.h"
 #include "game/worksites/ruins/ruins.h"
 #include "game/worksites/ruins/ruins_alert_arrow.h"
-#include "game/worksites/ruins/ruins_piece.h"
 #include "game/worksites/trees/tree.h"
 
 namespace rebloom {
@@ -29,19 +28,18 @@ template <class T>
 void RequireOutlines(const SceneObject& root, Findings& findings) {
     RequireSetInAll<T>(root, {"borderPoints"}, findings);
     for (const T* component : root.FindAll<T>(Search::IncludeInactive)) {
-        findings.In(*component).Require(!component->borderPoints.empty(), "borderPoints", "is empty");
+        findings.In(*component)
+            .Require(!component->borderPoints.empty(), "borderPoints", "is empty");
     }
 }
 
-/// Saves tell these apart by nothing else.
-template <class T>
-void RequireUniqueIds(const SceneObject& root, int T::*id, std::string_view field,
-                      Findings& findings) {
-    std::map<int, const T*> owners;
-    for (const T* component : root.FindAll<T>(Search::IncludeInactive)) {
-        if (const auto [owner, isNew] = owners.emplace(component->*id, component); !isNew) {
-            findings.In(*component).Report(field, fmt::format("{} is also the id of {}", owner->first,
-                                           PathInTemplate(owner->second->Object())));
+/// Saves tell ruins apart by nothing else.
+void RequireUniqueIds(const SceneObject& root, Findings& findings) {
+    std::map<int, const Ruins*> owners;
+    for (const Ruins* ruins : root.FindAll<Ruins>(Search::IncludeInactive)) {
+        if (const auto [owner, isNew] = owners.emplace(ruins->id, ruins); !isNew) {
+            findings.In(*ruins).Report("id", fmt::format("{} is also the id of {}", ruins->id,
+                                                         PathInTemplate(owner->second->Object())));
         }
     }
 }
@@ -49,9 +47,6 @@ void RequireUniqueIds(const SceneObject& root, int T::*id, std::string_view fiel
 void CheckSite(const Ruins& ruins, Findings& findings) {
     Problems problems = findings.In(ruins);
     RequireSet(ruins, {"buildingCellPrefab", "buildingPrefab"}, problems);
-    if (!ruins.Object().FindFirst<RuinsPiece>()) {
-        problems.Report("has no pieces");
-    }
     if (ruins.Object().FindFirst<BuildingCell>() || ruins.Object().FindFirst<Building>()) {
         problems.Report("still holds a plot or a building that was put there to be looked at");
     }
@@ -87,7 +82,7 @@ void CheckLandmarks(const Location& location, Findings& findings) {
 void CheckPlayable(const Location& location, Findings& findings) {
     const SceneObject& root = location.Object();
     CheckLandmarks(location, findings);
-    RequireUniqueIds(root, &Ruins::id, "id", findings);
+    RequireUniqueIds(root, findings);
     for (const Ruins* ruins : root.FindAll<Ruins>()) {
         CheckSite(*ruins, findings);
     }

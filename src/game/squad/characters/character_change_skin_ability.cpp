@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/animation/animator.h"
+#include "engine/content/findings.h"
 #include "game/squad/characters/character_builder_ability.h"
 #include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/character_woodminer_ability.h"
-#include "engine/content/findings.h"
 
 namespace rebloom {
 

@@ -6,6 +6,7 @@
 
 namespace rebloom {
 
+REGISTER_ASSET(LocalizedFontPresetSO);
 REGISTER_COMPONENT(LocalizationText);
 REGISTER_COMPONENT(LocalizationRawImage);
 REGISTER_COMPONENT(LocalizationSpriteRenderer);

@@ -25,14 +25,35 @@ private:
     void subscribe();
 };
 
+/// A font and its look. Presets serve authoring alone: nothing switches fonts in play.
+struct LocalizationFontPreset {
+    std::string font;
+    std::string fontPreset;
+
+    FIELDS(font, fontPreset)
+
+    bool operator==(const LocalizationFontPreset&) const = default;
+};
+
+/// The preset of one language, with its counterparts in the others.
+class LocalizedFontPresetSO : public Asset, public LocalizationFontPreset {
+public:
+    std::string localization;
+    std::vector<LocalizedFontPresetSO*> localizedPresets;
+
+    FIELDS_AFTER(LocalizationFontPreset, localization, localizedPresets)
+};
+
 class LocalizationText : public LanguageSubscriber {
 public:
     std::string key;
     /// Its owner writes the text.
     bool dynamic = false;
     Ref<Text> text;
+    LocalizationFontPreset originalPreset;
+    LocalizedFontPresetSO* localizedPreset = nullptr;
 
-    FIELDS(key, dynamic, text)
+    FIELDS(key, dynamic, text, originalPreset, localizedPreset)
 
 private:
     void OnLanguageChanged(const LocalizationManager& manager) override;

@@ -36,6 +36,12 @@ RectTransform& RectTransformMover::Target() {
     return *target;
 }
 
+RectTransformData RectTransformMover::HiddenLayout(RectTransformData shown) const {
+    shown.anchoredPosition += hideOffset;
+    shown.localScale *= hideScale;
+    return hidePositionData.value_or(shown);
+}
+
 // A mover may be told to show before its object has ever been active, so waking is not enough.
 void RectTransformMover::resolveLayouts() {
     if (std::exchange(isResolved, true)) {
@@ -44,11 +50,7 @@ void RectTransformMover::resolveLayouts() {
     if (!showPositionData) {
         showPositionData = Target().GetData();
     }
-    if (!hidePositionData) {
-        hidePositionData = showPositionData;
-        hidePositionData->anchoredPosition += hideOffset;
-        hidePositionData->localScale *= hideScale;
-    }
+    hidePositionData = HiddenLayout(*showPositionData);
     restAt(isHidden);
 }
 

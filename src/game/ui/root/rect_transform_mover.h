@@ -47,6 +47,7 @@ public:
     void Sample(float t);
 
     RectTransform& Target();
+    RectTransformData HiddenLayout(RectTransformData shown) const;
 
 private:
     void Awake() override { resolveLayouts(); }

@@ -1,5 +1,6 @@
 #include "game/worksites/trees/tree.h"
 
+#include "engine/content/findings.h"
 #include "engine/ecs/world.h"
 #include "game/core/ecs/shared_components.h"
 #include "game/core/experience/experience_level.h"
@@ -12,7 +13,6 @@
 #include "game/flow/location/quadrant.h"
 #include "game/flow/segments/location_segment.h"
 #include "game/worksites/trees/trees_components.h"
-#include "engine/content/findings.h"
 
 namespace rebloom {
 

@@ -1,0 +1,55 @@
+#include "game/core/city_assets.h"
+#include "game/core/level.h"
+#include "game/flow/city/city.h"
+#include "game/flow/location/location.h"
+#include "game/flow/location/quadrant.h"
+#include "game/worksites/ruins/ruins.h"
+#include "tools/content/authoring/edit.h"
+
+namespace rebloom {
+namespace {
+
+void CheckForRuinsDuplicatesIDs(Location& location, Edit& edit) {
+    const std::vector<Ruins*> all = location.Object().FindAll<Ruins>(Search::IncludeInactive);
+    bool isSound = true;
+    for (const Ruins* first : all) {
+        for (const Ruins* second : all) {
+            isSound &= edit.Require(first == second || first->id != second->id,
+                                    fmt::format("Duplicates founded: {} - {}", first->Object().name,
+                                                second->Object().name));
+        }
+    }
+    if (isSound) {
+        fmt::print("No duplicates\n");
+    }
+}
+
+/// Loading them is the check: ruins refuse a price that names a resource twice.
+void CheckCitiesForPriceDuplicates(assets::Cities& cities, Edit&) {
+    size_t prices = 0;
+    for (const assets::City* city : cities.list) {
+        for (const Level* level : city->cityPrefab->RegionLevels()) {
+            prices +=
+                level->locationPrefab->Object().FindAll<Ruins>(Search::IncludeInactive).size();
+        }
+    }
+    fmt::print("No duplicates in {} prices\n", prices);
+}
+
+void editorGenerate(Quadrant& grid, Edit&) {
+    grid.Generate();
+    for (int index = 0; index < std::ssize(grid.cells); ++index) {
+        const Vec3 center = grid.GetCellCenter(index);
+        fmt::print("{}: {}, {}\n", index, center.x, center.z);
+    }
+}
+
+REGISTER_OPERATION_VERB("check-ruins-ids", CheckForRuinsDuplicatesIDs,
+                        "Lists the ruins of a level that share an id");
+REGISTER_OPERATION_VERB("check-price-duplicates", CheckCitiesForPriceDuplicates,
+                        "Finds the prices in a list of cities that name a resource twice");
+REGISTER_OPERATION_VERB("generate-grid", editorGenerate,
+                        "Lists the cells of a grid, each with its middle");
+
+}  // namespace
+}  // namespace rebloom
