@@ -1,4 +1,5 @@
 #include "game/core/upgrades/upgrade_assets.h"
+#include "game/worksites/construction/resource_compensation.h"
 #include "game/worksites/ruins/ruins.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "tools/content/checks/campaign.h"
@@ -17,6 +18,15 @@ void CheckPrice(const Campaign& campaign, const Ruins& ruins, Findings& findings
         problems.Require(line.price >= 0, "buildingPrice", "has a negative line");
     }
     problems.Require(price.GetSum() != 0, "buildingPrice", "sums to 0");
+
+    const auto* rule = campaign.Manager<systems::ExhaustedRuinsResourceCompensation>();
+    if (rule && rule->ruinsCollectableResource && rule->compensateCollectableResource) {
+        problems.Require(
+            rule->CanCompensate(price), "buildingPrice",
+            fmt::format("needs a line of {}, if only of 0, which pays once {} has run out",
+                        rule->compensateCollectableResource->Name(),
+                        rule->ruinsCollectableResource->Name()));
+    }
 }
 
 void CheckPaymentTicks(const Campaign& campaign, const assets::Upgrade& upgrade,
