@@ -6,6 +6,9 @@
 #include "game/core/upgrades/upgrade.h"
 #include "game/core/wallet/collectable_resources.h"
 #include "game/flow/location/locations.h"
+#include "game/perks/game_perks.h"
+#include "game/perks/perk.h"
+#include "game/perks/perk_button.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/user_interface.h"
@@ -63,7 +66,12 @@ std::vector<Bargain> FindBargains(const Game& game, const CollectableResource& w
     return bargains;
 }
 
-const Button* FreePerkButton(const Game&) {
+const Button* FreePerkButton(const Game& game) {
+    for (const Perk* perk : game.perks->All()) {
+        if (perk->IsOffered() && perk->usesCount == 0) {
+            return perk->perkButton->button.Get();
+        }
+    }
     return nullptr;
 }
 
