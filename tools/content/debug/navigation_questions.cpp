@@ -22,8 +22,11 @@ class Debug_RebuildNavmesh : public PlayVerb {
         location.RebuildNavmesh();
         const Vec3 player = game.characters->PlayerPosition();
         for (const Ref<Ruins>& ruins : location.ruins) {
-            const bool isReached =
-                !game.outOfScreenSpawner->KeepConnected({player}, ruins->Position()).empty();
+            std::vector<Vec3> corners;
+            for (const Ref<Transform>& corner : ruins->borderPoints) {
+                corners.push_back(corner->Position());
+            }
+            const bool isReached = !game.outOfScreenSpawner->KeepConnected(corners, player).empty();
             fmt::print("ruins {}: {}\n", ruins->id, isReached ? "reachable" : "cut off");
         }
     }
