@@ -7,6 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 # GCC 12 raises these inside the standard library's own inlined code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# Every source file is included by a bundle, where GCC would take it for a header.
+add_compile_options(-Wno-subobject-linkage)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(CCACHE ccache)

@@ -3,7 +3,7 @@
 namespace rebloom {
 namespace {
 
-std::multimap<std::string_view, Operation>& Registry() {
+std::multimap<std::string_view, Operation>& Operations() {
     static std::multimap<std::string_view, Operation> operations;
     return operations;
 }
@@ -13,7 +13,7 @@ bool Dispatch(SceneObject& target, std::string_view operation, bool run) {
         target.SetActive(run ? operation == "Activate" : target.IsActiveSelf());
         return true;
     }
-    const auto [first, last] = Registry().equal_range(operation);
+    const auto [first, last] = Operations().equal_range(operation);
     bool isKnown = false;
     for (size_t i = 0; i < target.Components().size(); ++i) {  // by index: operations may add some
         Component& component = *target.Components()[i];
@@ -26,7 +26,7 @@ bool Dispatch(SceneObject& target, std::string_view operation, bool run) {
 }  // namespace
 
 void RegisterOperation(std::string_view name, Operation operation) {
-    Registry().emplace(name, operation);
+    Operations().emplace(name, operation);
 }
 
 bool Send(SceneObject& target, std::string_view operation) {
