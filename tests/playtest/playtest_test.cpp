@@ -45,6 +45,8 @@ TEST(Monkey, LeavesAGameThatCanStillBeWon) {
                                        .store = [](auto& store) { store.DeleteKey("launches"); },
                                        .waitsForLevel = false});
     EXPECT_TRUE(Plays<Monkey>(play, {.levels = 3, .patience = 200}));
+    play.Restart();
+    EXPECT_TRUE(Plays<Bot>(play, {.levels = 1}));
 }
 
 }  // namespace

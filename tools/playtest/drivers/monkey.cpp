@@ -4,6 +4,8 @@
 #include "engine/canvas/clickable.h"
 #include "engine/window/input.h"
 #include "game/core/game.h"
+#include "game/ui/developer/dev_game_view.h"
+#include "game/ui/root/user_interface.h"
 #include "tools/playtest/drivers/screens.h"
 
 namespace rebloom {
@@ -15,6 +17,8 @@ constexpr int longestRomp = 750;
 constexpr int longestPause = 25;
 /// A romp starts on about every other screen that the bot passes through.
 constexpr float chanceToInterrupt = 0.005f;
+/// The developer panel cuts levels short, so it is switched on less readily than off.
+constexpr float chanceToOpenDeveloperPanel = 0.05f;
 
 constexpr Vec2 screenSizes[] = {
     Input::defaultScreenSize, {360.0f, 840.0f}, {768.0f, 1024.0f}, {1280.0f, 720.0f},
@@ -51,8 +55,9 @@ void Monkey::LetTheBotPlay() {
 void Monkey::Romp() {
     if (--wildFramesLeft == 0) {
         CalmDown();
-    } else if (secondTap) {
-        Tap(*std::exchange(secondTap, std::nullopt));
+    } else if (!plannedTaps.empty()) {
+        Tap(plannedTaps.front());
+        plannedTaps.pop_front();
     } else if (--framesToNextPrank <= 0) {
         framesToNextPrank = random.Range(1, longestPause);
         PlayAPrank();
@@ -62,10 +67,14 @@ void Monkey::Romp() {
 void Monkey::PlayAPrank() {
     // Controls are listed several times over, as they lead to the other screens.
     static constexpr void (Monkey::*pranks[])() = {
-        &Monkey::TapAControl,  &Monkey::TapAControl, &Monkey::TapAControl, &Monkey::TapTwoControls,
-        &Monkey::HoldAControl, &Monkey::DoubleTap,   &Monkey::TapAnywhere, &Monkey::Drag,
-        &Monkey::Drag,         &Monkey::LetGo,       &Monkey::ToggleAKey,  &Monkey::Type,
-        &Monkey::TurnWheel,    &Monkey::Resize,      &Monkey::Blink};
+        &Monkey::TapAControl,  &Monkey::TapAControl,
+        &Monkey::TapAControl,  &Monkey::TapTwoControls,
+        &Monkey::HoldAControl, &Monkey::DoubleTap,
+        &Monkey::TapAnywhere,  &Monkey::Drag,
+        &Monkey::Drag,         &Monkey::LetGo,
+        &Monkey::ToggleAKey,   &Monkey::Type,
+        &Monkey::TurnWheel,    &Monkey::Resize,
+        &Monkey::Blink,        &Monkey::EnterTheSecretCode};
     (this->*random.Pick(pranks))();
 }
 
@@ -76,6 +85,7 @@ void Monkey::CalmDown() {
     }
     input.SetFocus(true);
     input.Resize(Input::defaultScreenSize);
+    plannedTaps.clear();
     bot.StartAfresh();
 }
 
@@ -88,13 +98,11 @@ void Monkey::TapAControl() {
 }
 
 void Monkey::TapTwoControls() {
-    TapAControl();
-    secondTap = AnyControl();
+    plannedTaps = {AnyControl(), AnyControl()};
 }
 
 void Monkey::DoubleTap() {
-    secondTap = AnyControl();
-    Tap(*secondTap);
+    plannedTaps.assign(2, AnyControl());
 }
 
 void Monkey::HoldAControl() {
@@ -132,6 +140,20 @@ void Monkey::Resize() {
 
 void Monkey::Blink() {
     input.SetFocus(!input.HasFocus() || random.Value() < 0.5f);
+}
+
+void Monkey::EnterTheSecretCode() {
+    const DevGameView& panel = *game.ui->devGameView;
+    if (!panel.isEnabled && random.Value() > chanceToOpenDeveloperPanel) {
+        return;
+    }
+    for (const int value : panel.secretCode) {
+        const auto key = std::ranges::find(panel.secretKeys, value, &DevGameView::SecretKey::value);
+        if (const auto pixel =
+                key != panel.secretKeys.end() ? TapPoint(*key->control) : std::nullopt) {
+            plannedTaps.push_back(*pixel);
+        }
+    }
 }
 
 void Monkey::Tap(Vec2 pixel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "tools/playtest/drivers/bot.h"
 
 namespace rebloom {
@@ -34,6 +36,7 @@ private:
     void TurnWheel();
     void Resize();
     void Blink();
+    void EnterTheSecretCode();
 
     void Tap(Vec2 pixel);
     Vec2 AnyPixel();
@@ -46,7 +49,7 @@ private:
     int calmFramesLeft = 0;
     int wildFramesLeft = 0;
     int framesToNextPrank = 0;
-    std::optional<Vec2> secondTap;
+    std::deque<Vec2> plannedTaps;  // one a frame
 };
 
 }  // namespace rebloom

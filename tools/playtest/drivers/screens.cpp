@@ -1,9 +1,5 @@
 #include "tools/playtest/drivers/screens.h"
 
-#include "game/ui/shop/shop_view.h"
-#include "game/ui/upgrades/upgrades_view.h"
-#include "providers/local/house_ads.h"
-#include "providers/providers.h"
 #include "game/core/game.h"
 #include "game/flow/city/cities.h"
 #include "game/flow/city/city.h"
@@ -20,7 +16,11 @@
 #include "game/ui/menus/win_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/user_interface.h"
+#include "game/ui/shop/shop_view.h"
 #include "game/ui/skipits/no_skipits_view.h"
+#include "game/ui/upgrades/upgrades_view.h"
+#include "providers/local/house_ads.h"
+#include "providers/providers.h"
 #include "tools/playtest/drivers/thumb.h"
 
 namespace rebloom {
@@ -45,7 +45,7 @@ std::string_view ScreenWithoutButtons(const Game& game) {
         return "loading";
     }
     if (!game.locations->loadedLocation) {
-        return game.cities->loadedCity ? "city" : "blank";
+        return game.cities->loadedCity ? "city" : "switch";
     }
     return game.win->allow && !game.gameTransitions->IsSwitching() ? "play" : "switch";
 }

@@ -14,6 +14,8 @@ struct Screen {
     const Button* wayOn = nullptr;
 
     bool IsPlay() const { return name == "play"; }
+    /// Between two screens: a fade, or a scene that plays by itself.
+    bool IsSwitch() const { return name == "switch"; }
     bool IsUpgrades() const { return name == "upgrades"; }
     bool IsWin() const { return name == "win"; }
 };

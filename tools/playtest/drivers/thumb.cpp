@@ -1,6 +1,7 @@
 #include "tools/playtest/drivers/thumb.h"
 
 #include "engine/canvas/canvas_probe.h"
+#include "engine/canvas/canvases.h"
 #include "engine/render/camera.h"
 #include "engine/window/input.h"
 #include "game/core/game.h"
@@ -11,7 +12,15 @@
 namespace rebloom {
 namespace {
 
-constexpr float stickTravel = 0.1f;  // of the screen's height; past the stick's rim
+constexpr float stickTravel = 0.1f;       // of the screen's height; past the stick's rim
+constexpr Vec2 restingPlace{0.5f, 0.2f};  // as shares of the screen
+
+/// Where a thumb rests, or else wherever no panel covers the stick.
+std::optional<Vec2> FreeSpotOn(const Joystick& stick) {
+    const Canvases& canvases = stick.GetScene().Get<Canvases>();
+    const Vec2 pixel = restingPlace * canvases.ScreenSize();
+    return canvases.HandlerAt(pixel) == &stick ? pixel : TapPoint(stick);
+}
 
 }  // namespace
 
@@ -24,7 +33,7 @@ Thumb::Thumb(const Game& game) : game(game), input(game.GetScene().Get<Input>())
 void Thumb::Steer(Vec3 direction) {
     if (!game.ui->joystick->isDrag) {
         LetGo();
-        const std::optional<Vec2> freeSpot = TapPoint(*game.ui->joystick);
+        const std::optional<Vec2> freeSpot = FreeSpotOn(*game.ui->joystick);
         if (!freeSpot) {
             return;
         }

@@ -1,15 +1,15 @@
 #include "tools/playtest/run/photographer.h"
 
+#include "game/core/game.h"
+#include "game/core/levels.h"
+#include "game/flow/location/locations.h"
 #include "game/ui/exchanger/exchanger_view.h"
 #include "game/ui/resident_group/resident_group_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/user_interface.h"
 #include "tools/playtest/drivers/bargains.h"
-#include "tools/playtest/drivers/thumb.h"
-#include "game/core/game.h"
-#include "game/core/levels.h"
-#include "game/flow/location/locations.h"
 #include "tools/playtest/drivers/screens.h"
+#include "tools/playtest/drivers/thumb.h"
 
 namespace rebloom {
 namespace {
@@ -29,6 +29,7 @@ const char* PanelName(const Game& game) {
     return FreePerkButton(game) ? "perk_offer" : nullptr;
 }
 
+/// Empty where there is nothing worth a picture.
 std::string SubjectOf(const Game& game) {
     const Screen screen = FrontScreen(game);
     if (screen.IsWin()) {
@@ -41,7 +42,7 @@ std::string SubjectOf(const Game& game) {
         const bool isHalfDone = game.locations->loadedLocation->CalculateProgress() >= 0.5f;
         return fmt::format("level{}_{}", game.levels->current->id, isHalfDone ? "middle" : "start");
     }
-    return std::string(screen.name);
+    return screen.IsSwitch() ? "" : std::string(screen.name);
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ std::unique_ptr<Photographer> Photographer::Open(const std::filesystem::path& di
 void Photographer::AfterFrame(const Game& game) {
     const std::string previous = std::exchange(subject, SubjectOf(game));
     framesOnSubject = subject == previous ? framesOnSubject + 1 : 0;
-    if (framesOnSubject == framesToSettle && taken.insert(subject).second) {
+    if (!subject.empty() && framesOnSubject == framesToSettle && taken.insert(subject).second) {
         Draw(game);
         if (!SavePng(renderer->ReadPixels(), directory / (subject + ".png"))) {
             LogError("The picture of \"{}\" is lost", subject);
