@@ -1,5 +1,6 @@
 #include "providers/providers.h"
 
+#include "engine/scene/required_fields.h"
 #include "providers/ads.h"
 #include "providers/analytics.h"
 #include "providers/attribution.h"
@@ -9,6 +10,10 @@
 #include "providers/social.h"
 
 namespace rebloom {
+
+void Providers::Check(Problems& problems) const {
+    RequireEveryField(*this, problems);
+}
 
 REGISTER_COMPONENT(Providers);
 

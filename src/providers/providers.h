@@ -27,6 +27,8 @@ public:
 
     FIELDS(ads, analytics, attribution, haptics, mobileRuntime, remoteValues, social)
 
+    void Check(Problems& problems) const override;
+
 private:
     void Awake() override { GetScene().Provide(*this); }
 };

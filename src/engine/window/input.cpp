@@ -57,6 +57,11 @@ void Input::Resize(Vec2 pixels) {
 
 void Input::BeginFrame() {
     shown = fed;
+    if (areKeysWithheld) {
+        shown.heldKeys.reset();
+        shown.pressedKeys.reset();
+        shown.typedText.clear();
+    }
     fed.pointerEvents.clear();
     fed.wheel = 0.0f;
     fed.pressedKeys.reset();

@@ -49,6 +49,9 @@ public:
     /// Shows at once. An empty size, as of a minimised window, is ignored.
     void Resize(Vec2 pixels);
 
+    /// For whatever covers the game: meanwhile no key shows, and afterwards those still held do.
+    void WithholdKeys(bool withheld) { areKeysWithheld = withheld; }
+
     void BeginFrame();
 
     Vec2 ScreenSize() const { return screenSize; }
@@ -80,6 +83,7 @@ private:
     void AddPointerEvent(PointerEvent::Type type, Vec2 position);
 
     Vec2 screenSize = defaultScreenSize;
+    bool areKeysWithheld = false;
     State fed;
     State shown;
 };

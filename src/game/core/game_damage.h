@@ -28,6 +28,8 @@ public:
     DamageTypesList* damageTypes = nullptr;
 
     FIELDS(damageTypes)
+
+    void Check(Problems& problems) const override;
 };
 
 }  // namespace rebloom

@@ -11,6 +11,8 @@ public:
     Ref<Light> sun;
 
     FIELDS(sun)
+
+    void Check(Problems& problems) const override;
 };
 
 }  // namespace rebloom

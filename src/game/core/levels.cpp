@@ -1,5 +1,6 @@
 #include "game/core/levels.h"
 
+#include "engine/scene/required_fields.h"
 #include "game/core/asset_lists.h"
 
 namespace rebloom {
@@ -22,6 +23,10 @@ void Levels::Init(Game& game) {
     for (Level* level : levels->list) {
         level->Init(game);
     }
+}
+
+void Levels::Check(Problems& problems) const {
+    RequireEveryField(*this, problems);
 }
 
 }  // namespace rebloom

@@ -30,6 +30,8 @@ public:
     Level* current = nullptr;
 
     void Init(Game& game);
+
+    void Check(Problems& problems) const override;
 };
 
 }  // namespace rebloom

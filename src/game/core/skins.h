@@ -17,6 +17,8 @@ public:
     const assets::ShopSkin* selectedSkin = nullptr;
 
     void Init(Game& game);
+
+    void Check(Problems& problems) const override;
 };
 
 }  // namespace rebloom

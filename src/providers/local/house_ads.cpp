@@ -3,12 +3,13 @@
 #include "engine/canvas/clickable.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/required_fields.h"
+#include "engine/window/input.h"
 
 namespace rebloom {
 
 void HouseAds::Check(Problems& problems) const {
-    problems.Require(card && poster && closeButton && secondsLeft && progress, "card",
-                     "the card and each of its parts are needed");
+    RequireEveryField(*this, problems);
 }
 
 void HouseAds::Initialize() {
@@ -34,7 +35,7 @@ void HouseAds::ShowRewarded(std::function<void(bool completed)> onClosed) {
 Routine HouseAds::show(std::function<void(bool completed)> onClosed) {
     const float timeScale = GetTime().scale;
     isCloseTapped = false;
-    card->SetActive(true);
+    Cover(true);
 
     float elapsed = 0.0f;
     while (elapsed < duration && !isCloseTapped) {
@@ -44,9 +45,14 @@ Routine HouseAds::show(std::function<void(bool completed)> onClosed) {
         elapsed += GetTime().unscaledDelta;
     }
 
-    card->SetActive(false);
+    Cover(false);
     GetTime().scale = timeScale;
     onClosed(elapsed >= duration);
+}
+
+void HouseAds::Cover(bool covered) {
+    card->SetActive(covered);
+    GetScene().Get<Input>().WithholdKeys(covered);
 }
 
 // This late, so that it overrules whatever the game's own updates made of the time scale.

@@ -8,8 +8,9 @@ class Clickable;
 class Image;
 class Text;
 
-/// The game's own full-screen card, which covers it and holds it still. Watching the countdown out
-/// completes the advertisement, closing the card skips it, and a tap on the card is a click.
+/// The game's own full-screen card, which takes all input and holds the game still. Watching the
+/// countdown out completes the advertisement, closing the card skips it, and a tap on the card is a
+/// click.
 class HouseAds : public Ads {
 public:
     float duration = 5.0f;  // seconds
@@ -32,6 +33,7 @@ public:
 private:
     void LateUpdate() override;
 
+    void Cover(bool covered);
     Routine show(std::function<void(bool completed)> onClosed);
 
     bool isInitialized = false;

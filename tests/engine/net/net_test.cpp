@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <openssl/x509.h>
 
 #include "engine/net/host_lookup.h"
 #include "engine/net/http_request.h"
@@ -22,6 +23,22 @@ PingStatus Await(Ping&& ping) {
     return ping.Poll();
 }
 
+/// A server whose certificate names it rightly, but is signed by nobody but itself.
+std::unique_ptr<httplib::SSLServer> SelfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"),
+                                                                  EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), std::chrono::seconds(1h).count());
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 TEST(HttpRequest, GetsTheBodyAndHeadOnlyTheCode) {
     LoopbackServer server;
     server.Answer(200, "hello");
@@ -42,6 +59,17 @@ TEST(HttpRequest, FailsOnRefusalSilenceExcessAndOtherProtocols) {
     EXPECT_THAT(Await(server.Address("/hang"), {.timeLimit = 50ms}).failure, HasSubstr("Timeout"));
     EXPECT_THAT(Await(server.Address(), {.sizeLimit = 4999}).failure, HasSubstr("too large"));
     EXPECT_THAT(Await("file:///dev/null").failure, HasSubstr("protocol"));
+}
+
+TEST(HttpRequest, RefusesACertificateThatNobodyVouchesFor) {
+    const auto server = SelfSignedServer();
+    const int port = server->bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { server->listen_after_bind(); });
+    Eventually([&] { return server->is_running(); });
+
+    EXPECT_THAT(Await("https://127.0.0.1:" + std::to_string(port)).failure,
+                HasSubstr("certificate"));
+    server->stop();
 }
 
 TEST(HttpRequest, CanBeDroppedWhileTheServerHangs) {

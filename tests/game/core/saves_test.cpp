@@ -1,5 +1,10 @@
 #include "game/core/saves/saves.h"
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "game/core/levels.h"
 #include "game/core/upgrades/upgrades.h"
 #include "game/core/wallet/collectable_resource.h"
@@ -9,12 +14,23 @@
 namespace rebloom {
 namespace {
 
-/// The store that the next start would find if the process were killed now.
-StoredValues AfterAKill(const Playground& play) {
-    play.Store().WaitForDisk();
-    const TemporaryDirectory copy;
-    std::filesystem::copy(play.DataDirectory(), copy.Path());
-    return Preferences::Open(copy.Path())->All();
+/// Plays in a process of its own and kills that the moment `script` returns, giving the disk only
+/// the time to take what it has been handed. Returns the store that the next start finds.
+StoredValues KilledAfter(const std::function<void(Playground&)>& script) {
+    const TemporaryDirectory remains;
+    const pid_t game = fork();
+    if (game == 0) {
+        setenv("TMPDIR", remains.Path().c_str(), true);
+        Playground play;
+        std::filesystem::create_symlink(play.DataDirectory(), remains.Path() / "data");
+        script(play);
+        play.Store().WaitForDisk();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(testing::KilledBySignal(SIGKILL)(status));
+    return Preferences::Open(remains.Path() / "data")->All();
 }
 
 TEST(AutoSave, WritesTheWholeLevelAtItsIntervalButOnlyWhileItIsPlayable) {
@@ -30,29 +46,37 @@ TEST(AutoSave, WritesTheWholeLevelAtItsIntervalButOnlyWhileItIsPlayable) {
     EXPECT_FALSE(play.Store().HasKey("level_1"));
 
     ASSERT_TRUE(play.RunUntil([&] { return play.Store().HasKey("level_1"); }, 0.2s));
-    const StoredValues onDisk = AfterAKill(play);
-    for (const char* key : {"level_1", "resources_1", "1_trees", "global_upgrade_power"}) {
-        EXPECT_TRUE(onDisk.contains(key)) << key;
-    }
     EXPECT_THAT(play.Store().GetString("resources_1"),
                 testing::StartsWith(R"({"collectableResources":[{"id":1,"value":0},)"
                                     R"({"id":2,"value":0},{"id":3,"value":3},)"));
 }
 
+TEST(Saves, AKillFindsAllOfAnAutosaveOrNoneOfIt) {
+    const StoredValues cutShort = KilledAfter([](Playground& play) {
+        play->saves->SaveUpgrades();
+        play->saves->SaveLevelProgress();
+    });
+    const StoredValues whole = KilledAfter([](Playground& play) {
+        std::ignore = play.RunUntil([&] { return play.Store().HasKey("level_1"); });
+    });
+    for (const char* key : {"global_upgrade_power", "level_1", "resources_1", "1_trees"}) {
+        EXPECT_FALSE(cutShort.contains(key)) << key;
+        EXPECT_TRUE(whole.contains(key)) << key;
+    }
+}
+
 TEST(Saves, AKillFindsAPurchaseWithItsPaymentOrNeither) {
-    Playground play;
-    play.Resource("money").Add(50);
-    play.RunFrames();
-    const StoredValues before = AfterAKill(play);
-
-    play.Resource("money").Remove(20);
-    EXPECT_EQ(AfterAKill(play), before);
-
-    play->upgrades->power->DoUpgrade();
-    play.RunFrames();
-    const StoredValues after = AfterAKill(play);
-    EXPECT_EQ(after.at("global_collectable_resource_1"), StoredValue(30));
-    EXPECT_EQ(after.at("global_upgrade_power"), StoredValue(1));
+    for (const bool endsFrame : {false, true}) {
+        const StoredValues found = KilledAfter([&](Playground& play) {
+            play.Resource("money").Add(50);
+            play.RunFrames();
+            play.Resource("money").Remove(20);
+            play->upgrades->power->DoUpgrade();
+            play.RunFrames(endsFrame ? 1 : 0);
+        });
+        EXPECT_EQ(found.at("global_collectable_resource_1"), StoredValue(endsFrame ? 30 : 50));
+        EXPECT_EQ(found.contains("global_upgrade_power"), endsFrame);
+    }
 }
 
 TEST(Saves, LoadsOnlyWhatMakesSense) {

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/canvas_probe.h"
 #include "engine/canvas/clickable.h"
+#include "engine/window/input.h"
+#include "game/squad/leader/steering.h"
 #include "game/ui/root/user_interface.h"
 #include "game/ui/skipits/no_skipits_view.h"
 #include "providers/local/house_ads.h"
@@ -64,7 +66,9 @@ struct AdvertisingTest : testing::Test {
 
 TEST_F(AdvertisingTest, TheCardHoldsTheGameAndAllInputAndPaysAfterItsCountdown) {
     ASSERT_TRUE(Request(""));
+    play.GetInput().PressKey(Key::W);
     play.RunFrames(2);
+    EXPECT_FALSE(IsPlayerSteering(play.GetGame()));
     const double pausedAt = play.GetScene().time.now;
     EXPECT_THAT(TappableControls(play.GetScene()),
                 ElementsAre(House().poster.Get(), House().closeButton.Get()));
@@ -76,6 +80,7 @@ TEST_F(AdvertisingTest, TheCardHoldsTheGameAndAllInputAndPaysAfterItsCountdown) 
     play.RunFrames(1);
     EXPECT_EQ(payments, 1);
     EXPECT_GT(play.GetScene().time.now, pausedAt);
+    EXPECT_TRUE(IsPlayerSteering(play.GetGame()));
     EXPECT_THAT(play.Events("video_ads"), ElementsAre(AdEvent("available", "", "success"),
                                                       AdEvent("started", "unknown", "started"),
                                                       AdEvent("watch", "unknown", "watched")));

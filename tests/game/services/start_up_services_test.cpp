@@ -33,6 +33,13 @@ TEST(StartUpServices, AreStartedAndTheSocialOneHearsOfEachReturnToTheForeground)
     }
 }
 
+TEST(StartUpServices, TheSceneRunsTheConsentStepsToTheirEnd) {
+    Playground play("flat", {.sceneOverrides = R"({"//Advertising": {
+        "components": {"GDPR_CCPA_ATT_Request": {"onFinish": [{"target": "Tracker", "operation": "Activate"}]}},
+        "children": [{"name": "Tracker", "active": false}]}})"});
+    EXPECT_TRUE(play.Object("Tracker").IsActive());
+}
+
 TEST(StartUpServices, TheLastConsentStepFinishesOnceAfterSixFrames) {
     Scene scene;
     SceneObject& listener = scene.Create("Listener");

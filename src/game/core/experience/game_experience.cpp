@@ -1,5 +1,6 @@
 #include "game/core/experience/game_experience.h"
 
+#include "engine/scene/required_fields.h"
 #include "game/core/csv_config.h"
 #include "game/core/ecs/ecs_controller.h"
 #include "game/core/extensions.h"
@@ -151,6 +152,10 @@ void GameExperience::AnnounceRise() {
     if (HasReached(game->gameConfig->rateUsLevel)) {
         game->ui->rateUsView->Show(game->gameConfig->rateUsShowDelay);
     }
+}
+
+void GameExperience::Check(Problems& problems) const {
+    RequireEveryField(*this, problems);
 }
 
 }  // namespace rebloom

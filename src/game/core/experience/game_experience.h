@@ -49,6 +49,8 @@ public:
     /// Starts the regrowth of the trees that wait for a level that has been reached.
     void RegenerateTrees();
 
+    void Check(Problems& problems) const override;
+
 private:
     struct CityData {
         int rewardExperienceSum = 0;

@@ -87,6 +87,10 @@ void Saves::LoadUpgrade(Upgrade& upgrade) {
     upgrade.currentLevelIndex = std::clamp(stored, 0, upgrade.LastLevelIndex());
 }
 
+void Saves::ClearUpgrade(const Upgrade& upgrade, const Level& level) {
+    Delete(PerLevelKey(upgrade, level));
+}
+
 void Saves::SaveUpgrades() {
     for (const Ref<Upgrade>& upgrade : game->upgrades->All()) {
         SaveUpgrade(*upgrade);
@@ -101,7 +105,7 @@ void Saves::LoadUpgrades() {
 
 void Saves::ClearUpgrades(const Level& level) {
     for (const Ref<Upgrade>& upgrade : game->upgrades->All()) {
-        Delete(PerLevelKey(*upgrade, level));
+        ClearUpgrade(*upgrade, level);
     }
 }
 
@@ -127,7 +131,7 @@ void Saves::SaveLevelResources() {
 
 void Saves::LoadLevelResources(const Level& level) {
     CollectableResources& wallet = *game->collectableResources;
-    wallet.SetValueToAllResources(0, SaveType::PerLevel);
+    wallet.SetValueToPerLevelResources(0);
     wallet.SetSaveData(ReadRecord<WalletSaveData>(game->Store(), ResourcesKey(level)),
                        SaveType::PerLevel);
 }

@@ -6,7 +6,6 @@
 namespace rebloom {
 
 class Level;
-class Preferences;
 class Upgrade;
 
 /// Writes and reads the state of levels and the city counter. Where no level is named, it is the
@@ -34,9 +33,10 @@ public:
 
     void SaveUpgrade(const Upgrade& upgrade);
     void LoadUpgrade(Upgrade& upgrade);
+    /// A global upgrade level stays.
+    void ClearUpgrade(const Upgrade& upgrade, const Level& level);
     void SaveUpgrades();
     void LoadUpgrades();
-    /// Global upgrade levels stay.
     void ClearUpgrades(const Level& level);
 
     void SaveLevelProgress();

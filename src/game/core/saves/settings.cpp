@@ -20,26 +20,26 @@ void Settings::Init(Game& game) {
         Save(vibrationKey, true);
     }
     vibro = game.Store().GetInt(vibrationKey) == 1;
+    UpdateVibration();
     sound = game.Store().GetInt(soundKey, 1) == 1;
     UpdateSound();
-    onChanged.Invoke();
 }
 
 void Settings::VibrationSwitch() {
     vibro = !vibro;
+    UpdateVibration();
     Save(vibrationKey, vibro);
-    onChanged.Invoke();
 }
 
 void Settings::SoundSwitch() {
     sound = !sound;
     UpdateSound();
     Save(soundKey, sound);
-    onChanged.Invoke();
 }
 
 void Settings::UpdateSound() {
     GetScene().Get<AudioMixer>().SetVolume(sound ? 0.0f : AudioMixer::silence);
+    onChanged.Invoke();
 }
 
 void Settings::Save(std::string_view key, bool isOn) {

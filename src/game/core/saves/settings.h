@@ -20,6 +20,7 @@ public:
     void SoundSwitch();
 
 private:
+    void UpdateVibration() { onChanged.Invoke(); }
     void UpdateSound();
     void Save(std::string_view key, bool isOn);
 };

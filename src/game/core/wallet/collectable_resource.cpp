@@ -24,9 +24,7 @@ REGISTER_ASSET(CollectableResource);
 
 void CollectableResource::Init(Game& root) {
     game = root;
-    const Preferences& store = game->Store();
-    wasGreaterThanZero = store.HasKey(WasGreaterThanZeroKey(id));
-    value = saveType == SaveType::Global ? std::max(store.GetInt(AmountKey(id)), 0) : 0;
+    wasGreaterThanZero = game->Store().HasKey(WasGreaterThanZeroKey(id));
 }
 
 void CollectableResource::Add(int amount) {
@@ -53,8 +51,22 @@ void CollectableResource::Remove(int amount) {
 void CollectableResource::Set(int amount) {
     value = std::max(amount, 0);
     if (saveType == SaveType::Global) {
-        game->Store().SetInt(AmountKey(id), value);
-        game->Store().Flush();
+        SaveAsGlobal();
+    }
+}
+
+void CollectableResource::SaveAsGlobal() const {
+    game->Store().SetInt(AmountKey(id), value);
+    game->Store().Flush();
+}
+
+void CollectableResource::LoadAsGlobal() {
+    value = std::max(game->Store().GetInt(AmountKey(id)), 0);
+}
+
+void CollectableResource::SetSaveData(const SaveData& record) {
+    if (record.id == id) {
+        Set(record.value);
     }
 }
 

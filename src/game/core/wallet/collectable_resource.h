@@ -40,7 +40,6 @@ public:
     Event<> onAdd;
     Event<> onRemove;
 
-    /// A global kind takes its stored amount; any other starts at 0.
     void Init(Game& game);
 
     int Value() const { return value; }
@@ -53,7 +52,11 @@ public:
     /// Without event or sound.
     void Set(int amount);
 
+    void SaveAsGlobal() const;
+    void LoadAsGlobal();
     SaveData GetSaveData() const { return {id, value}; }
+    /// Ignores the record of another kind.
+    void SetSaveData(const SaveData& record);
 
 private:
     Ref<Game> game;

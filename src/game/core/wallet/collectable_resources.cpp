@@ -27,6 +27,8 @@ void CollectableResources::Init(Game& root) {
     for (CollectableResource* kind : collectableResources) {
         kind->Init(root);
     }
+    SetValueToPerLevelResources(0);
+    LoadGlobalResources();
     isMoneyGemsSkipitsWasEarned = game->Store().HasKey(wasEarnedKey);
 
     GameView& view = *game->ui->gameView;
@@ -53,6 +55,18 @@ void CollectableResources::SetValueToAllResources(int amount, SaveType saveType)
     }
 }
 
+void CollectableResources::SetValueToPerLevelResources(int amount) {
+    SetValueToAllResources(amount, SaveType::PerLevel);
+}
+
+void CollectableResources::LoadGlobalResources() {
+    for (CollectableResource* kind : collectableResources) {
+        if (kind->saveType == SaveType::Global) {
+            kind->LoadAsGlobal();
+        }
+    }
+}
+
 WalletSaveData CollectableResources::GetSaveData() const {
     WalletSaveData record;
     for (const CollectableResource* kind : collectableResources) {
@@ -65,7 +79,7 @@ void CollectableResources::SetSaveData(const WalletSaveData& record, SaveType sa
     for (const ResourceAmount& amount : record.collectableResources) {
         CollectableResource* kind = GetCollectableResourceById(amount.id);
         if (kind && kind->saveType == saveType) {
-            kind->Set(amount.value);
+            kind->SetSaveData(amount);
         }
     }
 }

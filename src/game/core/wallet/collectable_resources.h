@@ -27,6 +27,8 @@ public:
     bool HasMoneyGemsSkipits() const;
     CollectableResource* GetCollectableResourceById(int id) const;
     void SetValueToAllResources(int amount, SaveType saveType);
+    void SetValueToPerLevelResources(int amount);
+    void LoadGlobalResources();
 
     /// Every kind, global ones included.
     WalletSaveData GetSaveData() const;

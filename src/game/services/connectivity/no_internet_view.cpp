@@ -2,6 +2,7 @@
 
 #include "engine/net/http_request.h"
 #include "engine/net/ping.h"
+#include "engine/scene/required_fields.h"
 #include "game/core/game.h"
 #include "game/core/game_config.h"
 #include "game/ui/root/button.h"
@@ -129,7 +130,11 @@ Routine NoInternetView::ping(std::string address, bool& isConnected) {
     co_await Until([&] { return echo.Poll() != PingStatus::Pending; });
 
     const PingStatus status = echo.Poll();
-    Trace(fmt::format("Ping status - {}", Describe(status)));
+    if (status == PingStatus::UnknownHost || status == PingStatus::NotPermitted) {
+        LogInfo("pingWaiter.e == null || pingWaiter.e.Reply == null");
+    } else {
+        Trace(fmt::format("Ping status - {}", Describe(status)));
+    }
     isConnected = status == PingStatus::Success;
     if (!isConnected) {
         LogWarning("The connection check failed: {}", Describe(status));
@@ -140,6 +145,10 @@ void NoInternetView::Trace(std::string_view line) const {
     if (debugLog) {
         LogInfo("{}", line);
     }
+}
+
+void NoInternetView::Check(Problems& problems) const {
+    RequireEveryField(*this, problems);
 }
 
 REGISTER_COMPONENT(NoInternetView);

@@ -40,6 +40,8 @@ public:
     void Hide();
     void OnCheckConnectionButtonClicked();
 
+    void Check(Problems& problems) const override;
+
 private:
     void Update() override;
 

@@ -1,5 +1,6 @@
 #include "game/services/remote_config/remote_config_manager.h"
 
+#include "engine/scene/required_fields.h"
 #include "game/core/game.h"
 #include "game/services/remote_config/remote_config.h"
 #include "providers/providers.h"
@@ -20,6 +21,10 @@ Routine RemoteConfigManager::checkDependencies() {
     if (!isInitializedSuccesfully) {
         LogError("Could not resolve all remote configuration dependencies: {}", status.Value());
     }
+}
+
+void RemoteConfigManager::Check(Problems& problems) const {
+    RequireEveryField(*this, problems);
 }
 
 REGISTER_COMPONENT(RemoteConfigManager);

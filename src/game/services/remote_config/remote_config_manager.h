@@ -19,6 +19,8 @@ public:
 
     void Init(Game& owner);
 
+    void Check(Problems& problems) const override;
+
 private:
     Routine checkDependencies();
 };

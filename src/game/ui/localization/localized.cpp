@@ -23,12 +23,12 @@ T* TargetOf(const Component& owner, const Ref<T>& authored) {
 }  // namespace
 
 void LanguageSubscriber::OnEnable() {
-    subscribe();
+    Subscribe();
 }
 
 // What is active from the first frame is enabled before there is a manager.
 void LanguageSubscriber::Start() {
-    subscribe();
+    Subscribe();
 }
 
 void LanguageSubscriber::OnDisable() {
@@ -37,7 +37,7 @@ void LanguageSubscriber::OnDisable() {
     }
 }
 
-void LanguageSubscriber::subscribe() {
+void LanguageSubscriber::Subscribe() {
     LocalizationManager* manager = LocalizationManager::Instance.Get();
     if (manager && !manager->onLocalizationChanged.Has(this)) {
         manager->onLocalizationChanged.Add(this, [this, manager] { OnLanguageChanged(*manager); });

@@ -22,7 +22,7 @@ private:
     /// Catches up on the changes that it missed.
     virtual void OnSubscribed(const LocalizationManager& manager) { OnLanguageChanged(manager); }
 
-    void subscribe();
+    void Subscribe();
 };
 
 /// A font and its look. Presets serve authoring alone: nothing switches fonts in play.

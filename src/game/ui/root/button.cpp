@@ -19,20 +19,24 @@ void Button::Init(IUIView& view) {
         return;
     }
     uiView = view;
-    entityId = view.GetGame().GetWorld().Create(components::Button{this});
+    CreateEntity();
     if (!isPointerDownBased) {
         button->onClick.Add(this, &Button::Click);
     }
 }
 
+void Button::CreateEntity() {
+    entityId = uiView->GetGame().GetWorld().Create(components::Button{this});
+}
+
 void Button::RemoveEntity() {
-    if (Game* root = game()) {
+    if (Game* root = FindGame()) {
         root->GetWorld().Delete(entityId);
     }
 }
 
 void Button::Click() {
-    Game* root = game();
+    Game* root = FindGame();
     if (!root) {
         return;
     }
@@ -51,13 +55,13 @@ void Button::Click() {
 }
 
 void Button::OnClick(bool success) {
-    if (Game* root = game(); root && !defaultClickSound) {
+    if (Game* root = FindGame(); root && !defaultClickSound) {
         (success ? root->gameAudio->buttonClick : root->gameAudio->buttonError)->Play();
     }
 }
 
 void Button::StartOnClickAnimation() {
-    if (Game* root = game()) {
+    if (Game* root = FindGame()) {
         root->GetWorld().Ensure<components::ButtonOnClickAnimation>(entityId).timer = 0.0f;
     }
 }
@@ -67,7 +71,7 @@ void Button::SetGreyedOut(bool isGrey, float greyAlpha) {
     canvasGroup->alpha = isGrey ? greyAlpha : 1.0f;
 }
 
-Game* Button::game() const {
+Game* Button::FindGame() const {
     return uiView && uiView->ui ? uiView->ui->game.Get() : nullptr;
 }
 

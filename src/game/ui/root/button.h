@@ -47,7 +47,9 @@ public:
     void SetGreyedOut(bool isGrey, float greyAlpha = 1.0f);
 
 private:
-    Game* game() const;
+    void CreateEntity();
+    /// Null before `Init`, and once the view or its root is gone.
+    Game* FindGame() const;
 
     Ref<IUIView> uiView;
     Entity entityId;

@@ -21,19 +21,19 @@ void ProgressBar::UpdateValue(float newValue, bool instantUpdate) {
     const float prevValue = std::exchange(currentValue, newValue);
     runningFill.Stop();
     if (instantUpdate) {
-        show(newValue);
+        ShowValue(newValue);
     } else {
         runningFill = StartRoutine(fill(prevValue, newValue));
     }
 }
 
-void ProgressBar::show(float value) {
+void ProgressBar::ShowValue(float value) {
     mask->fillAmount = value;
     valueTxt->SetText(PercentText(value));
 }
 
 Routine ProgressBar::fill(float from, float to) {
-    co_await Over(animationDuration, [&](float t) { show(Lerp(from, to, t)); });
+    co_await Over(animationDuration, [&](float t) { ShowValue(Lerp(from, to, t)); });
 }
 
 void ProcentProgressText::SetProgress(float value) {

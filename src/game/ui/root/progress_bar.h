@@ -25,7 +25,7 @@ public:
     void UpdateValue(float newValue, bool instantUpdate);
 
 private:
-    void show(float value);
+    void ShowValue(float value);
     Routine fill(float from, float to);
 
     RoutineHandle runningFill;

@@ -7,23 +7,23 @@ REGISTER_OPERATION(RectTransformMover, Show);
 REGISTER_OPERATION(RectTransformMover, Hide);
 
 void RectTransformMover::Show() {
-    slideTo(false);
+    SlideTo(false);
 }
 
 void RectTransformMover::Hide() {
-    slideTo(true);
+    SlideTo(true);
 }
 
 void RectTransformMover::ShowImmediate(bool invokeEvents) {
-    jumpTo(false, invokeEvents);
+    JumpTo(false, invokeEvents);
 }
 
 void RectTransformMover::HideImmediate(bool invokeEvents) {
-    jumpTo(true, invokeEvents);
+    JumpTo(true, invokeEvents);
 }
 
 void RectTransformMover::Sample(float t) {
-    resolveLayouts();
+    ResolveLayouts();
     Target().SetData(
         RectTransformData::Lerp(*hidePositionData, *showPositionData, showCurve(Clamp01(t))));
     Target().isConcealed = t <= 0.0f && !visibleWhenHidden;
@@ -43,7 +43,7 @@ RectTransformData RectTransformMover::HiddenLayout(RectTransformData shown) cons
 }
 
 // A mover may be told to show before its object has ever been active, so waking is not enough.
-void RectTransformMover::resolveLayouts() {
+void RectTransformMover::ResolveLayouts() {
     if (std::exchange(isResolved, true)) {
         return;
     }
@@ -51,11 +51,11 @@ void RectTransformMover::resolveLayouts() {
         showPositionData = Target().GetData();
     }
     hidePositionData = HiddenLayout(*showPositionData);
-    restAt(isHidden);
+    RestAt(isHidden);
 }
 
-void RectTransformMover::slideTo(bool hidden) {
-    resolveLayouts();
+void RectTransformMover::SlideTo(bool hidden) {
+    ResolveLayouts();
     if (std::exchange(isHidden, hidden) == hidden) {
         return;
     }
@@ -65,22 +65,22 @@ void RectTransformMover::slideTo(bool hidden) {
     runningSlide = StartRoutine(slide(hidden));
 }
 
-void RectTransformMover::jumpTo(bool hidden, bool invokeEvents) {
-    resolveLayouts();
+void RectTransformMover::JumpTo(bool hidden, bool invokeEvents) {
+    ResolveLayouts();
     if (isHidden == hidden) {
         return;
     }
     if (invokeEvents) {
         Invoke(hidden ? onHideStart : onShowStart);
     }
-    restAt(hidden);
+    RestAt(hidden);
     isHidden = hidden;
     if (invokeEvents) {
         Invoke(hidden ? onHideEnd : onShowEnd);
     }
 }
 
-void RectTransformMover::restAt(bool hidden) {
+void RectTransformMover::RestAt(bool hidden) {
     Target().SetData(hidden ? *hidePositionData : *showPositionData);
     Target().isConcealed = hidden && !visibleWhenHidden;
 }
@@ -96,7 +96,7 @@ Routine RectTransformMover::slide(bool hidden) {
 
     co_await Frames(2);
     co_await Over(hidden ? hideTime : showTime, place, Clock::Unscaled);
-    restAt(hidden);
+    RestAt(hidden);
     isMoving = false;
     Invoke(hidden ? onHideEnd : onShowEnd);
 }

@@ -50,12 +50,12 @@ public:
     RectTransformData HiddenLayout(RectTransformData shown) const;
 
 private:
-    void Awake() override { resolveLayouts(); }
+    void Awake() override { ResolveLayouts(); }
 
-    void resolveLayouts();
-    void slideTo(bool hidden);
-    void jumpTo(bool hidden, bool invokeEvents);
-    void restAt(bool hidden);
+    void ResolveLayouts();
+    void SlideTo(bool hidden);
+    void JumpTo(bool hidden, bool invokeEvents);
+    void RestAt(bool hidden);
     Routine slide(bool hidden);
 
     RoutineHandle runningSlide;

@@ -15,15 +15,15 @@ void UITab::Init(UITabGroup& group) {
 
 void UITab::Show() {
     mover->ShowImmediate(false);
-    showOpen(true);
+    ShowOpen(true);
 }
 
 void UITab::Hide() {
     mover->HideImmediate(false);
-    showOpen(false);
+    ShowOpen(false);
 }
 
-void UITab::showOpen(bool isOpen) {
+void UITab::ShowOpen(bool isOpen) {
     content->SetActive(isOpen);
     whenActive->SetActive(isOpen);
     whenInactive->SetActive(!isOpen);

@@ -24,7 +24,7 @@ public:
     void Hide();
 
 private:
-    void showOpen(bool isOpen);
+    void ShowOpen(bool isOpen);
 };
 
 /// For a view that wants to hear of its tabs.

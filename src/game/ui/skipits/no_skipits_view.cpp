@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/required_fields.h"
 #include "game/core/game.h"
 #include "game/core/wallet/collectable_resources.h"
 #include "game/services/ads/advertising.h"
@@ -39,7 +40,9 @@ void NoSkipitsView::Init(UserInterface& root) {
 
 void NoSkipitsView::Charge(const Tracked* requester, std::string_view forPlacement,
                            Canvas* askingCanvas, std::function<void()> pay) {
-    onRewarded.RemoveListener(requester);  // left waiting by a skipped advertisement
+    if (GetGame().advertising->IsAwaitingOutcome()) {
+        return;  // the skipit that is on its way is spoken for
+    }
     if (Skipits().Value() > 0) {
         Skipits().Remove(1);
         pay();
@@ -58,7 +61,7 @@ void NoSkipitsView::Show(std::string_view forPlacement, Canvas* askingCanvas,
     placement = forPlacement;
     canvas = askingCanvas;
     if (playRewardedAdIfZeroSkipits && Skipits().Value() <= 0) {
-        OnGetItButtonClicked();
+        StartRoutine(advertiseUnseen());
     } else {
         Show();
     }
@@ -85,6 +88,15 @@ void NoSkipitsView::Hide(bool removeOnRewardedListeners) {
     bg->SetActive(false);
     panelMover->Hide();
     LiftCanvases(false);
+}
+
+// With no popup to close, an offer left unpaid would wait until another's skipit paid it too.
+Routine NoSkipitsView::advertiseUnseen() {
+    OnGetItButtonClicked();
+    co_await Until([this] { return !GetGame().advertising->IsAwaitingOutcome(); });
+    if (!isShown) {
+        onRewarded.RemoveAllListeners();
+    }
 }
 
 void NoSkipitsView::OnGetItButtonClicked() {
@@ -140,6 +152,10 @@ void NoSkipitsView::LiftCanvases(bool lifted) {
 
 CollectableResource& NoSkipitsView::Skipits() const {
     return *GetGame().collectableResources->skipits;
+}
+
+void NoSkipitsView::Check(Problems& problems) const {
+    RequireEveryField(*this, problems);
 }
 
 REGISTER_COMPONENT(NoSkipitsView);

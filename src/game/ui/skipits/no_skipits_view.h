@@ -37,12 +37,15 @@ public:
                 std::function<void()> pay);
 
     /// `canvas` is the asking control's, which is lifted above the popup's background; or null.
-    /// With the flag and no skipit, the advertisement plays at once and the popup does not appear.
+    /// With the flag and no skipit, the advertisement plays at once and the popup does not appear;
+    /// whoever it leaves unpaid stops waiting, unless the popup has opened by then.
     void Show(std::string_view placement, Canvas* canvas, bool playRewardedAdIfZeroSkipits);
     /// Comes back for the last request.
     void Show();
     /// Does nothing while hidden.
     void Hide(bool removeOnRewardedListeners);
+
+    void Check(Problems& problems) const override;
 
 private:
     void OnGetItButtonClicked();
@@ -51,6 +54,7 @@ private:
     void OnCloseButtonClicked() { Hide(true); }
     void OnRewarded();
 
+    Routine advertiseUnseen();
     void RefreshOffers();
     void LiftCanvases(bool lifted);
     bool IsSomebodyWaiting() const { return onRewarded.ListenersCount() > 0; }

@@ -15,7 +15,7 @@ void UIAutoRotate::Update() {
     target->SetLocalEulerAngles({0.0f, 0.0f, 360.0f * timer});
 }
 
-void UIAutoRotate::rewind() {
+void UIAutoRotate::Rewind() {
     timer = 0.0f;
     if (returnToZeroOnDisable && target) {
         target->SetLocalEulerAngles(Vec3(0.0f));

@@ -31,11 +31,11 @@ public:
     FIELDS(target, speed, returnToZeroOnDisable)
 
 private:
-    void OnEnable() override { rewind(); }
+    void OnEnable() override { Rewind(); }
     void Update() override;
-    void OnDisable() override { rewind(); }
+    void OnDisable() override { Rewind(); }
 
-    void rewind();
+    void Rewind();
 
     float timer = 0.0f;
 };

@@ -5,14 +5,14 @@ namespace rebloom {
 REGISTER_COMPONENT(TransformMover);
 
 void TransformMover::Show(Callback onFinish) {
-    moveTo(false, std::move(onFinish));
+    MoveTo(false, std::move(onFinish));
 }
 
 void TransformMover::Hide(Callback onFinish) {
-    moveTo(true, std::move(onFinish));
+    MoveTo(true, std::move(onFinish));
 }
 
-void TransformMover::moveTo(bool hidden, Callback onFinish) {
+void TransformMover::MoveTo(bool hidden, Callback onFinish) {
     if (std::exchange(hide, hidden) == hidden) {
         return;
     }
@@ -24,7 +24,7 @@ void TransformMover::moveTo(bool hidden, Callback onFinish) {
     }
 }
 
-void TransformMover::jumpTo(bool hidden) {
+void TransformMover::JumpTo(bool hidden) {
     hide = hidden;
     target->SetActive(!hidden);
     target->SetLocalPosition(hidden ? hidePosition : showPosition);

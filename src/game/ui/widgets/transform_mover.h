@@ -28,12 +28,12 @@ public:
     void Show(Callback onFinish = {});
     void Hide(Callback onFinish = {});
     /// These leave a running move alone.
-    void ShowImmediate() { jumpTo(false); }
-    void HideImmediate() { jumpTo(true); }
+    void ShowImmediate() { JumpTo(false); }
+    void HideImmediate() { JumpTo(true); }
 
 private:
-    void moveTo(bool hidden, Callback onFinish);
-    void jumpTo(bool hidden);
+    void MoveTo(bool hidden, Callback onFinish);
+    void JumpTo(bool hidden);
     Routine move(Callback onFinish);
 
     RoutineHandle runningMove;

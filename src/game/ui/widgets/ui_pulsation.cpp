@@ -14,12 +14,12 @@ void UIPulsation::OnEnable() {
 }
 
 void UIPulsation::Update() {
-    advanceTimers();
+    AdvanceTimers();
     rectTransform->Object().SetLocalScale(1.0f + scaleCurve(timers.z) * amplitudeScale);
     if (!ignoreOriginalPos) {
         const Vec2 offset{animationCurveX(timers.x) * amplitudeX,
                           animationCurveY(timers.y) * amplitudeY};
-        rectTransform->SetAnchoredPosition(originalPos + offset * offsetUnit());
+        rectTransform->SetAnchoredPosition(originalPos + offset * OffsetUnit());
     }
 }
 
@@ -29,7 +29,7 @@ void UIPulsation::OnDisable() {
     }
 }
 
-void UIPulsation::advanceTimers() {
+void UIPulsation::AdvanceTimers() {
     const bool follows = desync && desync->Object().IsActive();
     timers = follows ? desync->timers + desyncOffset
                      : timers + Vec3(speedX, speedY, speedScale) * GetTime().unscaledDelta;
@@ -40,7 +40,7 @@ void UIPulsation::advanceTimers() {
     }
 }
 
-Vec2 UIPulsation::offsetUnit() const {
+Vec2 UIPulsation::OffsetUnit() const {
     const Vec2 screen = GetScene().Get<Input>().ScreenSize();
     switch (amplitudeType) {
         case AmplitudeType::OnlyWidth:

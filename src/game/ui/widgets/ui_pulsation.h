@@ -45,8 +45,8 @@ private:
     void Update() override;
     void OnDisable() override;
 
-    void advanceTimers();
-    Vec2 offsetUnit() const;
+    void AdvanceTimers();
+    Vec2 OffsetUnit() const;
 
     Vec3 timers{0.0f};  // of x, y and the scale, each 0..1
 };

@@ -1,3 +1,4 @@
+#include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/store/preferences.h"
 #include "engine/window/device.h"
@@ -15,7 +16,13 @@ protected:
     Screen screen{R"(
         {"name": "Manager", "components": {"LocalizationManager": {
             "localizations": ["eng", "rus"],
-            "keyValuesSO": {"keyValues": {"wave": ["Hi\\n{0}", "Эй\\n{0}"], "short": ["Only"], "same": "OK"}}}}},
+            "keyValuesSO": {"keyValues": {"wave": ["Hi\\n{0}", "Эй\\n{0}"], "short": ["Only"], "same": "OK"},
+                            "sprites": {"flag": [null, "pictures/icons/star.svg"]},
+                            "textures": {"flag": ["pictures/icons/gem.svg"]}}}}},
+        {"name": "Sprite", "components": {"RectTransform": {}, "Image": {}, "LocalizationSpriteRenderer": {"key": "flag"}}},
+        {"name": "Texture", "components": {"RectTransform": {}, "RawImage": {}, "LocalizationRawImage": {"key": "flag"}}},
+        {"name": "Listener", "components": {"LocalizationListener": {
+            "onLocalizationChanged": [{"target": ".", "operation": "Deactivate"}]}}},
         {"name": "Label", "components": {"Text": {}, "LocalizationText": {"key": "wave"}}},
         {"name": "Owned", "components": {"Text": {"text": "7"}, "LocalizationText": {"key": "wave", "dynamic": true}}},
         {"name": "Box", "components": {"RectTransform": {"size": 10}, "LocalizationRectTransform": {
@@ -26,9 +33,11 @@ protected:
 };
 
 TEST_F(Localization, StartsInTheStoredLanguageOrElseTheSystems) {
-    const std::array<std::string, 3> cases[] = {
-        // system, stored, chosen
-        {"ru", "", "rus"}, {"de", "", "eng"}, {"ru", "eng", "eng"}, {"ru", "elvish", "eng"}};
+    const std::array<std::string, 3> cases[] = {// system, stored, chosen
+                                                {"ru", "", "rus"},
+                                                {"de", "", "eng"},
+                                                {"ru", "eng", "eng"},
+                                                {"ru", "elvish", "eng"}};
     for (const auto& [system, stored, chosen] : cases) {
         screen.scene.Get<Device>().language = system;
         store.DeleteKey("currentLanguage");
@@ -63,13 +72,28 @@ TEST_F(Localization, ListenersFollowTheLanguageAndCatchUpWhenShownAgain) {
     EXPECT_EQ(screen.Get<RectTransform>("Box").Size().x, 20.0f);
 }
 
+TEST_F(Localization, PicturesCatchUpAtOnceButAuthoredCallsWaitForAChange) {
+    manager.Init(game);
+    screen.root->SetActive(false);
+    screen.root->SetActive(true);
+    EXPECT_FALSE(screen.Get<Image>("Sprite").picture);
+    EXPECT_TRUE(screen.Get<RawImage>("Texture").texture);
+    EXPECT_TRUE(screen.Get("Listener").IsActive());
+
+    manager.SetLocalization("rus");
+    EXPECT_TRUE(screen.Get<Image>("Sprite").picture);
+    EXPECT_FALSE(screen.Get<RawImage>("Texture").texture);
+    EXPECT_FALSE(screen.Get("Listener").IsActive());
+}
+
 TEST(LanguageTable, IsCompleteAndHasEveryKeyThatALabelNames) {
     Content content({ProgramDirectory() / "content"});
     content.LoadEverything();
     const auto manager = content.LoadTemplate<LocalizationManager>("game/localization");
     const auto& table = manager->keyValuesSO->keyValues;
     for (const auto& [key, texts] : table) {
-        EXPECT_TRUE(texts.IsOverrided() || texts.values.size() == manager->localizations.size()) << key;
+        EXPECT_TRUE(texts.IsOverrided() || texts.values.size() == manager->localizations.size())
+            << key;
     }
     for (const Template<> each : content.LoadedTemplates()) {
         for (const auto* label : each->FindAll<LocalizationText>(Search::IncludeInactive)) {

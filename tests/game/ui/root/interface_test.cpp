@@ -3,6 +3,7 @@
 #include "engine/canvas/text.h"
 #include "engine/content/content.h"
 #include "engine/ecs/world.h"
+#include "engine/window/device.h"
 #include "game/ui/audio/audio_source_pool.h"
 #include "game/ui/audio/game_audio.h"
 #include "game/ui/game_view/game_view.h"
@@ -11,8 +12,8 @@
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/ui_tab.h"
 #include "game/ui/root/user_interface.h"
-#include "tests/support/screen.h"
 #include "tests/support/playground.h"
+#include "tests/support/screen.h"
 
 namespace rebloom {
 namespace {
@@ -90,7 +91,8 @@ TEST(ProgressBar, FillsInGameTimeAndAnInstantValueStays) {
 SceneObject& AddToScreen(Playground& play, std::string json) {
     Content& content = play.GetScene().Get<Content>();
     content.AddFile("added.json", std::move(json));
-    return play.GetScene().Instantiate(content.LoadTemplate("added"), play->ui->Object().Find("Screen"));
+    return play.GetScene().Instantiate(content.LoadTemplate("added"),
+                                       play->ui->Object().Find("Screen"));
 }
 
 TEST(Button, GivesItsFeedbackOnceAndBeforeItsOwnerHears) {
@@ -114,6 +116,28 @@ TEST(Button, GivesItsFeedbackOnceAndBeforeItsOwnerHears) {
     EXPECT_EQ(play.GetWorld().EntityCount(), entities);
 }
 
+TEST(Button, ShakesWithTheUsualPresetWithItsOwnOrNotAtAll) {
+    Playground play;
+    Button& button = *AddToScreen(play, R"({"template": "ui/kit/button"})").GetComponent<Button>();
+    button.Init(*play->ui->gameView);
+    std::vector<float> strengths;
+    play.GetScene().Get<Device>().rumble = [&](float strength, float) {
+        strengths.push_back(strength);
+    };
+    const auto click = [&] {
+        play.Run(1s);
+        button.Click();
+    };
+
+    click();
+    button.useCustomVibrationPreset = true;
+    button.customVibrationPreset = HapticPreset::HeavyImpact;
+    click();
+    button.disableVibration = true;
+    click();
+    EXPECT_THAT(strengths, testing::ElementsAre(testing::Lt(1.0f), 1.0f));
+}
+
 TEST(UITabGroup, ATapOpensOneTabAndClosesTheOthers) {
     Playground play("flat", {.files = {{"tab.json", R"({"template": "ui/kit/button",
         "components": {
@@ -122,7 +146,8 @@ TEST(UITabGroup, ATapOpensOneTabAndClosesTheOthers) {
         "children": [{"name": "Page"}, {"name": "On"}, {"name": "Off"}]})"}}});
     UITabGroup& group = *AddToScreen(play, R"({"components": {"UITabGroup": {}}, "children": [
         {"template": "tab", "components": {"RectTransform": {"position": [0, -200]}}},
-        {"template": "tab"}]})").GetComponent<UITabGroup>();
+        {"template": "tab"}]})")
+                             .GetComponent<UITabGroup>();
     group.Init(*play->ui->gameView);
 
     for (const int open : {1, 0}) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_probe.h"
 #include "game/core/game_config.h"
 #include "game/core/wallet/collectable_resource.h"
+#include "game/services/ads/advertising.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/game_view/resource_counter.h"
 #include "game/ui/root/button.h"
@@ -69,6 +70,25 @@ TEST_F(NoSkipitsViewTest, AnOfferTappedAgainAfterASkipIsPaidOnceUnderItsOwnPlace
     EXPECT_EQ(popup.onRewarded.ListenersCount(), 0);
     EXPECT_THAT(play.Events("skipits_use"),
                 ElementsAre(R"(skipits_use {"placement":"perk","level_game":"1"})"));
+}
+
+TEST_F(NoSkipitsViewTest, AnOfferLeftUnpaidIsNotPaidByTheAdvertisementOfAnother) {
+    Tracked unavailable, skipped, late;
+    const auto charge = [&](const Tracked& offer) {
+        popup.Charge(&offer, "other", nullptr, [] { ADD_FAILURE() << "paid for nothing"; });
+    };
+    play->advertising->simulateRewardedAdNotReady = true;
+    charge(unavailable);
+    EXPECT_EQ(popup.onRewarded.ListenersCount(), 0);
+    play->advertising->simulateRewardedAdNotReady = false;
+    charge(skipped);
+    play.Tap(ads.closeButton->Object());
+    play.Run(0.5s);
+
+    Offer();
+    charge(late);
+    WatchOut();
+    EXPECT_EQ(payments, 1);
 }
 
 TEST_F(NoSkipitsViewTest, AHeldSkipitIsOfferedAloneAndSpendingItLowersTheLiftedControl) {
