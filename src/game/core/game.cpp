@@ -1,5 +1,6 @@
 #include "game/core/game.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/store/preferences.h"
 #include "game/core/csv_config.h"
 #include "game/core/ecs/ecs_controller.h"
@@ -55,10 +56,7 @@ World& Game::GetWorld() const {
 }
 
 void Game::Check(Problems& problems) const {
-    for (const Field& field : Type().fields().fields) {
-        const Json value = field.type->write(field.In(this), {.object = &Object()});
-        problems.Require(!value.IsNull(), field.name, "is needed");
-    }
+    RequireEveryField(*this, problems);
 }
 
 void Game::Init() {

@@ -110,9 +110,6 @@ void Perk::Update() {
     if (!perks) {
         return;
     }
-    if (!GetGame().advertising->IsAwaitingOutcome()) {
-        StopWaitingForReward();  // the advertisement never began, or was skipped
-    }
     if (!IsClockHeld()) {
         UpdateTriggers();
         CountDown();

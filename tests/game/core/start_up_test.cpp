@@ -70,6 +70,17 @@ TEST(StartUp, StopsOverAMissingManagerWithOneLine) {
     EXPECT_THAT(log.Lines(LogLevel::Error), testing::ElementsAre(HasSubstr("win: is needed")));
 }
 
+TEST(StartUp, StopsOverAManagerWithoutItsData) {
+    Engine engine({.contentDirectories = {ProgramDirectory() / "content"}});
+    Content& content = engine.GetContent();
+    content.AddFile(
+        "bare.json",
+        R"({"template": "game/core", "components": {"GameExperience": {"levels": null}}})");
+    content.LoadTemplate("bare");
+
+    EXPECT_THAT(content.Errors(), testing::ElementsAre(HasSubstr("levels: is needed")));
+}
+
 TEST(Settings, StartOnAndSurviveARestart) {
     Playground play("flat", {.waitsForLevel = false});
     EXPECT_TRUE(play->settings->vibro && play->settings->sound);

@@ -34,7 +34,7 @@ TEST(StartUpServices, AreStartedAndTheSocialOneHearsOfEachReturnToTheForeground)
 }
 
 TEST(StartUpServices, TheSceneRunsTheConsentStepsToTheirEnd) {
-    Playground play("flat", {.sceneOverrides = R"({"//Advertising": {
+    Playground play("flat", {.sceneOverrides = R"({"Advertising": {
         "components": {"GDPR_CCPA_ATT_Request": {"onFinish": [{"target": "Tracker", "operation": "Activate"}]}},
         "children": [{"name": "Tracker", "active": false}]}})"});
     EXPECT_TRUE(play.Object("Tracker").IsActive());

@@ -1,12 +1,13 @@
 #include "game/ui/root/user_interface.h"
 
 #include "engine/canvas/rect_transform.h"
+#include "engine/scene/required_fields.h"
 #include "game/core/game.h"
 #include "game/perks/perks_view.h"
 #include "game/services/connectivity/no_internet_view.h"
 #include "game/squad/walker/joystick.h"
-#include "game/ui/exchanger/exchanger_view.h"
 #include "game/ui/developer/dev_game_view.h"
+#include "game/ui/exchanger/exchanger_view.h"
 #include "game/ui/game_view/bars_views.h"
 #include "game/ui/game_view/camera_space_view.h"
 #include "game/ui/game_view/game_view.h"
@@ -58,10 +59,7 @@ void UserInterface::Init(Game& root) {
 }
 
 void UserInterface::Check(Problems& problems) const {
-    const Json references = Type().fields().Write(this, {.object = &Object()});
-    for (const auto& [name, reference] : references.Members()) {
-        problems.Require(!reference.IsNull(), name, "every view is required");
-    }
+    RequireEveryField(*this, problems);
 }
 
 }  // namespace rebloom

@@ -8,8 +8,8 @@ class BuildingProgressBarsView;
 class CameraSpaceView;
 class CityCompletedView;
 class ComicsView;
-class ExchangerViews;
 class DevGameView;
+class ExchangerViews;
 class Game;
 class GameView;
 class Joystick;
@@ -33,58 +33,38 @@ class WinView;
 /// The root of the interface, which holds every view.
 class UserInterface : public Component {
 public:
-    Ref<Game> game;
     Ref<Joystick> joystick;
     Ref<JoystickFinger> joystickFinger;
     Ref<LoadingScreen> loadingScreen;
     Ref<MainMenuView> mainMenuView;
+    Ref<GameView> gameView;
     Ref<WinView> winView;
     Ref<CityCompletedView> cityCompletedView;
     Ref<ExchangerViews> exchangerViews;
     Ref<UpgradesView> upgradesView;
     Ref<ResidentGroupView> residentGroupView;
-    Ref<ShopView> shopView;
     Ref<SettingsView> settingsView;
     Ref<ComicsView> comicsView;
     Ref<PerksView> perksView;
     Ref<RateUsView> rateUsView;
+    Ref<ShopView> shopView;
     Ref<TutorialView> tutorialView;
-    Ref<PlayerDeathView> playerDeathView;
-    Ref<GameView> gameView;
     Ref<NoInternetView> noInternetView;
     Ref<NoSkipitsView> noSkipitsView;
     Ref<TreeHealthBarsView> treeHealthBarsView;
     Ref<BuildingProgressBarsView> buildingProgressBarsView;
     Ref<RuinsProgressBarsView> ruinsProgressBarsView;
+    Ref<PlayerDeathView> playerDeathView;
     Ref<CameraSpaceView> cameraSpaceView;
     Ref<DevGameView> devGameView;
 
-    // clang-format off
-    FIELDS(joystick,
-           joystickFinger,
-           tutorialView,
-           mainMenuView,
-           winView,
-           cityCompletedView,
-           playerDeathView,
-           settingsView,
-           rateUsView,
-           loadingScreen,
-           comicsView,
-           perksView,
-           gameView,
-           exchangerViews,
-           upgradesView,
-           residentGroupView,
-           shopView,
-           noInternetView,
-           noSkipitsView,
-           treeHealthBarsView,
-           buildingProgressBarsView,
-           ruinsProgressBarsView,
-           devGameView,
-           cameraSpaceView)
-    // clang-format on
+    FIELDS(joystick, joystickFinger, loadingScreen, mainMenuView, gameView, winView,
+           cityCompletedView, exchangerViews, upgradesView, residentGroupView, settingsView,
+           comicsView, perksView, rateUsView, shopView, tutorialView, noInternetView, noSkipitsView,
+           treeHealthBarsView, buildingProgressBarsView, ruinsProgressBarsView, playerDeathView,
+           cameraSpaceView, devGameView)
+
+    Ref<Game> game;
 
     /// Needs the entity world and the language table.
     void Init(Game& root);
