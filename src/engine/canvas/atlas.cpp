@@ -7,6 +7,10 @@ namespace {
 
 constexpr int pageSize = 2048;
 constexpr size_t maxPages = 3;
+/// A larger picture gets a texture to itself. A few of them would fill a page, and every screen
+/// would then switch back and forth between two.
+constexpr int largestShared = 300;
+constexpr int maxPosterPixels = 2 * pageSize * pageSize;
 constexpr int border = 1;
 constexpr int shelfGrain = 8;
 constexpr float largestGlyph = 256.0f;
@@ -50,7 +54,9 @@ Bitmap ToBitmap(const GlyphBitmap& glyph) {
 }  // namespace
 
 void Atlas::BeginFrame() {
-    if (pages.size() > maxPages) {
+    if (pages.size() > maxPages || posterPixels > maxPosterPixels) {
+        posters.clear();
+        posterPixels = 0;
         pages.clear();
         shelves.clear();
         glyphs.clear();
@@ -79,7 +85,9 @@ Sprite Atlas::GetPicture(const Picture& picture, float scale) {
     const auto [entry, isNew] = pictures.try_emplace({&picture, step});
     if (isNew) {
         const Vec2 size = glm::max(glm::round(picture.Size() * SizeOfStep(step) / side), 1.0f);
-        entry->second = add(picture.Rasterize(static_cast<int>(size.x), static_cast<int>(size.y)));
+        const Bitmap bitmap = picture.Rasterize(static_cast<int>(size.x), static_cast<int>(size.y));
+        const bool isLarge = bitmap.width * bitmap.height > largestShared * largestShared;
+        entry->second = isLarge ? addPoster(bitmap) : add(bitmap);
     }
     return entry->second;
 }
@@ -102,6 +110,12 @@ Sprite Atlas::add(const Bitmap& bitmap) {
     return {shelf.page,
             {(topLeft + Vec2(0, bitmap.height)) / float{pageSize},
              (topLeft + Vec2(bitmap.width, 0)) / float{pageSize}}};
+}
+
+Sprite Atlas::addPoster(const Bitmap& bitmap) {
+    posters.push_back(std::make_unique<Texture>(bitmap, Texture::Sampling::Atlas));
+    posterPixels += bitmap.width * bitmap.height;
+    return {posters.back().get(), {{0.0f, 1.0f}, {1.0f, 0.0f}}};
 }
 
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {

@@ -20,7 +20,7 @@ struct Sprite {
 };
 
 /// Glyphs and pictures, drawn on first use near the size they are shown at and packed into shared
-/// pages, so that a whole screen is one draw call.
+/// pages, so that a whole screen is one draw call, and one more for each large picture.
 class Atlas {
 public:
     struct Glyph {
@@ -47,11 +47,14 @@ private:
     };
 
     Sprite add(const Bitmap& bitmap);
+    Sprite addPoster(const Bitmap& bitmap);
     Shelf& shelfFor(int width, int height);
 
     const Font& font;
     std::vector<std::unique_ptr<Texture>> pages;
     std::vector<Shelf> shelves;
+    std::vector<std::unique_ptr<Texture>> posters;
+    int posterPixels = 0;
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::map<std::pair<const Picture*, int>, Sprite> pictures;
     Sprite white;

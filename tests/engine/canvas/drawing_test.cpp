@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/offscreen_renderer.h"
+#include "engine/render/picture.h"
 #include "tests/support/screen.h"
 
 namespace rebloom {
@@ -98,6 +99,19 @@ TEST(Atlas, StartsAfreshInPlaceOfGrowingForEver) {
     EXPECT_EQ(atlas.White().texture->Id(), firstPage) << "sprites last for their frame";
     atlas.BeginFrame();
     EXPECT_NE(atlas.White().texture->Id(), firstPage);
+}
+
+TEST(Atlas, LargePicturesLeaveThePageToTheSmallOnes) {
+    Screen screen(R"({"name": "Icon", "components": {
+        "RectTransform": {}, "Image": {"picture": "pictures/icons/coin.svg"}}})");
+    const Picture& picture = *screen.Get<Image>("Icon").picture;
+    const Font font;
+    Atlas atlas(font);
+    const Texture* page = atlas.White().texture;
+    for (const float side : {1400.0f, 1000.0f, 700.0f}) {
+        EXPECT_NE(atlas.GetPicture(picture, side / picture.Size().x).texture, page);
+    }
+    EXPECT_EQ(atlas.GetPicture(picture, 1.0f).texture, page);
 }
 
 }  // namespace
