@@ -45,6 +45,24 @@ TEST(CityMap, RegionsOpenAlongTheChainAndTheFogMarksTheFirstUnfinished) {
     }
 }
 
+TEST(CityMap, OnTheShippedMapsFogLiesOverTheLastRegionJustWhileThatIsLocked) {
+    const struct {
+        int city;
+        int completedLevel;
+    } cases[] = {{0, 0}, {0, 1}, {0, 2}, {1, 4}, {1, 5}};
+    for (const auto& given : cases) {
+        const auto store = [&](Preferences& saved) {
+            saved.SetInt("city", given.city);
+            saved.SetString(fmt::format("level_{}", given.completedLevel), completedRecord);
+        };
+        Playground play("flat", {.store = store, .playsCampaign = true});
+        GoToMap(play);
+        const auto& regions = play->cities->loadedCity->cityRegions;
+        EXPECT_EQ(regions.front()->fog->IsActive(), regions.back()->isLocked)
+            << given.completedLevel;
+    }
+}
+
 TEST(CityMap, ATapPicksAnOpenRegionAndPlayEntersIt) {
     Playground play("hamlet", {.laterLevels = {"hamlet", "hamlet"}});
     GoToMap(play);

@@ -2,6 +2,7 @@
 #include "game/flow/comic/comic.h"
 #include "game/flow/comic/comic_frame.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/root/rect_transform_mover.h"
 #include "tests/game/flow/flow_support.h"
 
 namespace rebloom {
@@ -14,6 +15,12 @@ using testing::HasSubstr;
 PlaygroundOptions FirstLaunch() {
     return {.store = [](Preferences& store) { store.DeleteKey("launches"); },
             .waitsForLevel = false};
+}
+
+Comic& AwaitComic(Playground& play) {
+    const auto find = [&] { return play.GetScene().Root().FindFirst<Comic>(); };
+    EXPECT_TRUE(play.RunUntil([&] { return find() != nullptr; }));
+    return *Ref(find());
 }
 
 /// The events of a start-up, a technical one by its step's name.
@@ -57,9 +64,7 @@ TEST(FirstLaunch, ASkippedComicLeadsIntoTheFirstLevel) {
 TEST(FirstLaunch, AWatchedComicTypesItsCaptionsLetterByLetter) {
     Playground play("hamlet", FirstLaunch());
     play->localization->SetLocalization("rus");
-    ASSERT_TRUE(
-        play.RunUntil([&] { return play.GetScene().Root().FindFirst<ComicText>() != nullptr; }));
-    const ComicText& caption = *play.GetScene().Root().FindFirst<ComicText>();
+    const ComicText& caption = *AwaitComic(play).Object().FindFirst<ComicText>();
     const std::string whole = play->localization->GetText(caption.localizationKey);
 
     ASSERT_TRUE(play.RunUntil([&] { return caption.progress > 0.5f; }));
@@ -70,6 +75,30 @@ TEST(FirstLaunch, AWatchedComicTypesItsCaptionsLetterByLetter) {
 
     EXPECT_THAT(Steps(play), Contains("05_A_comic_was_not_skipped"));
     EXPECT_THAT(play.Events("intro_finish"), ElementsAre(HasSubstr("view")));
+}
+
+TEST(FirstLaunch, AComicWithoutFramesCountsAsWatched) {
+    Playground play("hamlet", FirstLaunch());
+    AwaitComic(play).frames.clear();
+    EXPECT_THAT(Steps(play), Contains("05_A_comic_was_not_skipped"));
+}
+
+TEST(Comic, EarlierFramesStayCompleteAndLaterOnesWait) {
+    Playground play("hamlet", FirstLaunch());
+    Comic& comic = AwaitComic(play);
+    const ComicFrame& second = *comic.frames[1];
+    const float start = comic.frames[0]->GetLength();
+    const auto placeOf = [&](int frame, float time) {
+        comic.Sample(time);
+        return comic.frames[frame]->mover->Target().AnchoredPosition();
+    };
+    const float end = comic.GetComicLength();
+
+    EXPECT_EQ(placeOf(1, start), placeOf(1, -1.0f));
+    EXPECT_NE(placeOf(1, start + second.showDuration / 4.0f), placeOf(1, start));
+    EXPECT_LT(glm::distance(placeOf(1, start + second.showDuration), placeOf(1, end)), 0.1f);
+    EXPECT_EQ(placeOf(0, start), placeOf(0, end + 1.0f));
+    EXPECT_EQ(placeOf(2, start + second.showDuration), placeOf(2, 0.0f));
 }
 
 TEST(LaterLaunch, ResumesInTheFirstUnfinishedRegion) {

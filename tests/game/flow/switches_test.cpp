@@ -1,4 +1,7 @@
+#include "engine/canvas/image.h"
 #include "engine/ecs/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "game/core/wallet/collectable_resource.h"
 #include "game/flow/city/cities.h"
@@ -6,9 +9,12 @@
 #include "game/flow/win/game_player_death.h"
 #include "game/squad/health/character_death.h"
 #include "game/squad/residents/resident_components.h"
+#include "game/ui/menus/loading_screen.h"
 #include "game/ui/menus/main_menu_view.h"
 #include "game/ui/menus/player_death_view.h"
+#include "game/ui/menus/tutorial_view.h"
 #include "game/ui/menus/win_view.h"
+#include "game/ui/root/rect_transform_mover.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/ruins/ruins.h"
 #include "tests/game/flow/flow_support.h"
@@ -142,6 +148,54 @@ TEST(Switches, TheDevelopersJumpToTheSameLevelStartsItAfresh) {
     FinishSwitch(play);
     EXPECT_EQ(play.Resource("wood").Value(), 0);
     EXPECT_THAT(play.Events("finish_level"), ElementsAre(HasSubstr("dev")));
+}
+
+TEST(Switches, ALevelIsLeftOutOfSightAndNothingOfItStaysOnTheScreen) {
+    Playground play("hamlet", {.laterLevels = {"hamlet"}});
+    const LoadingScreen& screen = *play->ui->loadingScreen;
+    const Image& fade = *screen.fadeInOutImage;
+    play->gameTransitions->ToMainMenuTransition();
+    play.Run(Duration(screen.fadeDuration / 2.0f));
+    EXPECT_NEAR(fade.color.a, 0.5f, 0.1f);
+
+    ASSERT_TRUE(play.RunUntil([&] { return screen.isShown; }));
+    EXPECT_EQ(fade.color, colors::black);
+    ASSERT_TRUE(play.RunUntil([&] { return !play->locations->loadedLocation; }));
+    EXPECT_EQ(fade.color, colors::clear);
+    EXPECT_GT(screen.progressBarFill->fillAmount, 0.9f);
+    ASSERT_TRUE(play.RunUntil([&] { return !screen.isShown; }));
+    EXPECT_EQ(fade.color, colors::black);
+
+    FinishSwitch(play);
+    EXPECT_FALSE(fade.Object().IsActive());
+    EXPECT_TRUE(play->ui->tutorialView->tutorialFingerMover->isHidden);
+}
+
+TEST(Win, TheCameraPullsBackAndTheLightsRiseUntilTheNextLevel) {
+    for (const bool byDevelopersJump : {false, true}) {
+        Playground play("hamlet", {.laterLevels = {"hamlet"}});
+        const Win::LightParameters& sun = play->win->lights.front();
+        const auto cameraDistance = [&] {
+            return Distance(Camera::Main(play.GetScene())->Position(), play.Player());
+        };
+        const float usualDistance = cameraDistance();
+        FinishEveryBuilding(play);
+        ASSERT_TRUE(play->win->Check());
+        FinishSwitch(play);
+        EXPECT_GT(cameraDistance(), 1.3f * usualDistance);
+        EXPECT_GT(sun.light->intensity, sun.defaultIntensity);
+
+        if (byDevelopersJump) {
+            play->gameTransitions->DevFromGameToLevel(*play->levels->current);
+        } else {
+            play.Tap(play->ui->winView->exitButton->Object());
+        }
+        FinishSwitch(play);
+        play.Run(3s);
+        EXPECT_NEAR(cameraDistance(), usualDistance, 2.0f);
+        EXPECT_EQ(sun.light->intensity, sun.defaultIntensity);
+        EXPECT_TRUE(play->ui->winView->titleMover->isHidden);
+    }
 }
 
 TEST(Win, ColoursDriftToTheLevelsProgressWithoutOvershooting) {

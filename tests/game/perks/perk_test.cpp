@@ -1,10 +1,13 @@
 #include "engine/canvas/image.h"
 #include "game/flow/win/game_player_death.h"
 #include "game/perks/perks_components.h"
+#include "game/perks/perks_view.h"
 #include "game/services/ads/advertising.h"
 #include "game/squad/walker/advanced_walker_controller.h"
+#include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
 #include "game/ui/skipits/no_skipits_view.h"
+#include "game/ui/upgrades/upgrades_view.h"
 #include "tests/game/perks/offers.h"
 
 namespace rebloom {
@@ -120,6 +123,24 @@ TEST(Perk, AcceptingOneLocksTheButtonsAndTakesAwayRivalOffersButNoEffect) {
     EXPECT_TRUE(perks.buildingSpeedPerk->IsOffered());
     Take(play, *perks.buildingSpeedPerk);
     EXPECT_FALSE(perks.buildingSpeedPerk->IsOffered());
+}
+
+TEST(Perk, AnOfferHidesAndWaitsWhileTheUpgradesAreOpen) {
+    Playground play(LevelWith(SiteAt(9.0f, R"("buildingPrefab": "worksites/buildings/town_hall")")),
+                    WithAllPerks());
+    DynamitePerk& perk = *play->perks->dynamitePerk;
+    const auto expectInSight = [&](bool isInSight) {
+        EXPECT_EQ(perk.radiusVisualization->Object().IsActive(), isInSight);
+        EXPECT_NE(play->ui->perksView->perksButtonsMover->isHidden, isInSight);
+        EXPECT_TRUE(perk.IsOffered());
+    };
+    perk.Activate();
+    play->ui->upgradesView->Show(nullptr);
+    play.Run(12s);
+    expectInSight(false);
+    play->ui->upgradesView->Hide();
+    play.Run(1s);
+    expectInSight(true);
 }
 
 TEST(Perk, WithdrawnBeforeItsEffectItNeverStarts) {

@@ -1,6 +1,8 @@
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
+#include "game/core/levels.h"
 #include "game/flow/transitions/game_transitions.h"
+#include "game/flow/win/win.h"
 #include "game/perks/out_of_screen_spawner.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/localization/localization_manager.h"
@@ -76,6 +78,40 @@ TEST(WorkersPerk, HoldsTheExitWhileWorkersArriveAndLeavesNoneOnTheMap) {
     play.Tap(exit);
     ASSERT_TRUE(play.RunUntil([&] { return !play->locations->loadedLocation; }));
     EXPECT_THAT(workers, testing::AllOf(testing::SizeIs(5), testing::Each(nullptr)));
+}
+
+TEST(UnitsPerk, LeavingWaitsForTheLastUnitHoweverLongThatTakes) {
+    for (const bool byDevelopersJump : {false, true}) {
+        Playground play("trapped_pair", WithAllPerks());
+        DogPerk& perk = *play->perks->dogPerk;
+        perk.dogsCount = 25;  // they take longer to leave than the loading bar to fill
+        Take(play, perk);
+        play.Run(3s);
+        if (byDevelopersJump) {
+            play->gameTransitions->DevFromGameToLevel(*play->levels->current);
+        } else {
+            play->gameTransitions->ToMainMenuTransition();
+        }
+        ASSERT_TRUE(play.RunUntil([&] { return !play->locations->loadedLocation; }));
+        EXPECT_FALSE(play->perks->GameExitPrevent());
+    }
+}
+
+TEST(UnitsPerk, AWinSendsEveryLentUnitAway) {
+    Playground play("trapped_pair", WithAllPerks());
+    Take(play, *play->perks->workersPerk);
+    Take(play, *play->perks->dogPerk);
+    play.Run(1s);
+    const std::vector<Ref<Character>> lent[] = {play->perks->workersPerk->createdUnits,
+                                                play->perks->dogPerk->createdUnits};
+    Site(play).SetSaveData(Site(play).GetSaveDataAsCompleted());
+    ASSERT_TRUE(play->win->InitiateWin());
+    play.Run(20s);
+    for (const std::vector<Ref<Character>>& units : lent) {
+        EXPECT_THAT(units,
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(nullptr)));
+    }
+    EXPECT_FALSE(play->perks->GameExitPrevent());
 }
 
 TEST(DogPerk, DogsRunInFromOutOfSightRescueAndRunOff) {

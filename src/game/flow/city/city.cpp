@@ -45,9 +45,15 @@ CityRegion* City::FindRegion(auto matches) const {
     return nullptr;
 }
 
-bool City::IsAllRegionsCompleted() const { return !FindRegion(std::not_fn(&CityRegion::IsComplete)); }
-CityRegion* City::InitialRegion() const { return FindRegion(&CityRegion::initialRegion); }
-CityRegion* City::SelectedRegion() const { return FindRegion(&CityRegion::IsSelected); }
+bool City::IsAllRegionsCompleted() const {
+    return !FindRegion(std::not_fn(&CityRegion::IsComplete));
+}
+CityRegion* City::InitialRegion() const {
+    return FindRegion(&CityRegion::initialRegion);
+}
+CityRegion* City::SelectedRegion() const {
+    return FindRegion(&CityRegion::IsSelected);
+}
 
 void City::LoadProgress() {
     for (const Ref<CityRegion>& region : cityRegions) {
@@ -76,18 +82,22 @@ void City::UpdateProgressBars() {
 }
 
 void City::UpdateFogs() {
-    const CityRegion* fogged = FindFoggedRegion();
     for (const Ref<CityRegion>& region : cityRegions) {
         if (region->fog) {
-            region->fog->SetActive(region == fogged);
+            region->fog->SetActive(false);
         }
+    }
+    // Shown last, since regions may share one fog.
+    if (const CityRegion* fogged = FindFoggedRegion(); fogged && fogged->fog) {
+        fogged->fog->SetActive(true);
     }
 }
 
 CityRegion* City::FindFoggedRegion() const {
     CityRegion* region = InitialRegion();
     // A walk of more steps than there are regions is going round in a circle.
-    for (size_t steps = 0; region && !region->nearestRegions.empty() && steps < cityRegions.size(); ++steps) {
+    for (size_t steps = 0; region && !region->nearestRegions.empty() && steps < cityRegions.size();
+         ++steps) {
         if (!region->IsComplete()) {
             return region;
         }
@@ -110,7 +120,9 @@ void City::SelectRegion(const Level& level) {
     SelectRegion(FindRegion([&](const CityRegion& region) { return region.level == &level; }));
 }
 
-void City::SelectFirstAvailableRegion() { SelectRegion(FindRegion(&CityRegion::IsPlayable)); }
+void City::SelectFirstAvailableRegion() {
+    SelectRegion(FindRegion(&CityRegion::IsPlayable));
+}
 
 void City::SendWalkerTo(const CityRegion& region) const {
     if (createdCharacter) {

@@ -159,6 +159,7 @@ void FinishLevel(Game& game, std::string_view result) {
     game.ui->exchangerViews->Hide();
     game.ui->upgradesView->Hide();
     game.ui->residentGroupView->Hide();
+    game.ui->tutorialView->Hide();
     SettleExchangerPayouts(game);
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/experience/game_experience.h"
 #include "game/core/game.h"
+#include "game/core/game_layers.h"
 #include "game/core/levels.h"
 #include "game/core/saves/saves.h"
 #include "game/flow/city/cities.h"
@@ -26,7 +27,6 @@ Routine GameTransitions::toGameTransition() {
     ChooseSelectedLevel(*game);
     game->ui->mainMenuView->Hide();
     co_await showLoadingScreen(*game);
-    co_await Until([this] { return !game->perks->GameExitPrevent(); });
     co_await fillLoadingBar(*game, 0.0f, 1.0f);
     UnloadMap(*game);
     co_await enterChosenLevel();
@@ -76,6 +76,7 @@ Routine GameTransitions::leaveLevel(const char* result) {
     game->ui->gameView->Hide(false);
     game->offScreenIndicators->DestroyAllIndicators();
     co_await showLoadingScreen(*game);
+    co_await Until([this] { return !game->perks->GameExitPrevent(); });
     co_await fillLoadingBar(*game, 0.0f, 1.0f);
 
     SettleExchangerPayouts(*game);  // an advertisement may have ended behind the loading screen
@@ -126,12 +127,14 @@ void GameTransitions::DevFromGameToLevel(Level& level) {
 
 Routine GameTransitions::devFromGameToLevel(Level& level) {
     LogInfo("DevFromGameToLevel Transition");
+    game->ui->winView->Hide();  // the jump may come after a win
     co_await leaveLevel("dev");
     if (level.id == game->levels->current->id) {
         game->saves->ClearLevel(level);
     }
     game->levels->current = &level;
-    ResetColors(*game);
+    ResetColorsAndLights(*game);
+    game->layers->IgnoreLayerCollisionBetweenCharacters(false);
     co_await enterChosenLevel();
 }
 
