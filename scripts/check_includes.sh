@@ -13,7 +13,7 @@ fail() {
 # forbid FOLDER PATTERN: nothing in the folder includes those folders of ours.
 forbid() {
     local found
-    found=$(grep -rnE "^\s*#\s*include\s*\"($2)/" "$1") || return 0
+    found=$(grep -rnE "^\s*#\s*include\s*[<\"](\.\./)*(src/)?($2)/" "$1") || return 0
     fail "$1 must not depend on $2" "$found"
 }
 
@@ -36,19 +36,24 @@ seal() {
 
 # leaks HEADER FOLDER: the files outside the folder that reach the header, however indirectly.
 leaks() {
-    local user
-    for user in $(grep -rlF "#include \"${1#src/}\"" src tools); do
-        if [[ $user != "$2"/* ]]; then
-            echo "$user"
-        elif [[ $user == *.h ]]; then
-            leaks "$user" "$2"
-        fi
+    local headers=("$1") next user
+    local -A seen=()
+    for ((next = 0; next < ${#headers[@]}; ++next)); do
+        for user in $(grep -rlF "#include \"${headers[next]#src/}\"" src tools); do
+            [[ -z ${seen[$user]:-} ]] || continue
+            seen[$user]=1
+            if [[ $user != "$2"/* ]]; then
+                echo "$user"
+            elif [[ $user == *.h ]]; then
+                headers+=("$user")
+            fi
+        done
     done
 }
 
-forbid src/engine 'providers|game|app|tools'
-forbid src/providers 'game|app|tools'
-forbid src/game 'app|tools'
+forbid src/engine 'providers|game|app|tools|tests'
+forbid src/providers 'game|app|tools|tests'
+forbid src/game 'app|tools|tests'
 
 seal 'nlohmann/' src/engine/data
 seal 'sqlite3' src/engine/store
@@ -60,5 +65,6 @@ seal 'GLES|EGL/' src/engine/render
 seal 'ft2build|freetype/' src/engine/canvas
 seal 'AL/|al\.h|alc\.h|alext\.h' src/engine/audio
 seal 'CLI/' src/app tools
+seal 'fmt/(format|ranges|chrono|ostream|printf|std)' src/engine/base
 
 exit $status

@@ -23,11 +23,14 @@ void TextField::Update() {
         return;
     }
     const Input& input = GetScene().Get<Input>();
-    if (input.WasPressed(Key::Backspace)) {
-        SetText(FirstCharacters(text, CharacterCount(text) - 1));
-    }
-    if (!input.TypedText().empty()) {
-        SetText(text + input.TypedText());
+    for (std::string_view typed = input.TypedText(); !typed.empty();) {
+        const std::string_view character = FirstCharacters(typed, 1);
+        typed.remove_prefix(character.size());
+        if (character == "\b") {
+            SetText(FirstCharacters(text, CharacterCount(text) - 1));
+        } else {
+            SetText(text + std::string(character));
+        }
     }
 
     const auto isPressElsewhere = [&](const PointerEvent& event) {

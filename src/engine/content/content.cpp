@@ -57,8 +57,9 @@ void Content::LoadEverything() {
     std::set<std::string> fileNames;
     for (const fs::path& directory : directories) {
         std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(directory, error)) {
-            fileNames.insert(entry.path().lexically_relative(directory).string());
+        for (fs::recursive_directory_iterator entry(directory, error); entry != end(entry);
+             entry.increment(error)) {
+            fileNames.insert(entry->path().lexically_relative(directory).string());
         }
         if (error) {
             ProblemsIn(directory.string()).Report(error.message());

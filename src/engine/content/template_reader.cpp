@@ -88,7 +88,7 @@ private:
 
     void ChangeComponents(SceneObject& object, const Json& json) {
         reader.Expect(json.IsObject(), "an object");
-        std::vector<Component*> removed;  // last, so that the numbers of the others hold
+        std::vector<Ref<Component>> removed;  // last, so that the numbers of the others hold
         for (const auto& [key, fields] : json.Members()) {
             const Reader::Step step(reader, key);
             Component* component = FindOrAdd(object, key);
@@ -98,8 +98,10 @@ private:
                 unread.push_back({component, &fields, reader});
             }
         }
-        for (Component* component : removed) {
-            component->DestroyComponent();
+        for (const Ref<Component>& component : removed) {
+            if (component) {  // "Box" and "Box#1" name the same one
+                component->DestroyComponent();
+            }
         }
     }
 

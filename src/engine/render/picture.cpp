@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include "engine/render/svg_syntax.h"
+
 namespace rebloom {
 
 REGISTER_FILE_ASSET(Picture, ".svg");
@@ -19,7 +21,9 @@ const Texture& Picture::AsTexture() const {
 
 void Picture::ReadText(std::string text, Problems& problems) {
     svg = std::move(text);
-    if (const std::optional<Vec2> declared = SizeOfSvg(svg)) {
+    if (const std::optional<std::string> fault = FindSvgFault(svg)) {
+        problems.Report(*fault);
+    } else if (const std::optional<Vec2> declared = SizeOfSvg(svg)) {
         size = *declared;
     } else {
         problems.Report("expected an <svg> picture with a width and a height of 1 to 4096");

@@ -27,6 +27,9 @@ void Input::TurnWheel(float notches) {
 void Input::PressKey(Key key) {
     fed.heldKeys.set(static_cast<size_t>(key));
     fed.pressedKeys.set(static_cast<size_t>(key));
+    if (key == Key::Backspace) {
+        TypeText("\b");
+    }
 }
 
 void Input::ReleaseKey(Key key) {

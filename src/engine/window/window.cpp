@@ -144,7 +144,6 @@ void Window::Connect(Device& device) {
 
 // The library reports the first finger as the left mouse button, so the two are one pointer.
 bool Window::PumpEvents(Input& input) {
-    input.Resize(PixelSize());
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT:
@@ -178,6 +177,7 @@ bool Window::PumpEvents(Input& input) {
                 break;
         }
     }
+    input.Resize(PixelSize());
     return true;
 }
 

@@ -81,6 +81,9 @@ TEST(TextField, EditsByCharacterBetweenATapAndEnter) {
     screen.Stroke({{540, 960}});
     screen.input.TypeText("юяэь");
     screen.RunFrames();
+    screen.input.PressKey(Key::Backspace);  // in one slow frame, keys keep their number and order
+    screen.input.PressKey(Key::Backspace);
+    screen.input.TypeText("яб");
     screen.input.PressKey(Key::Backspace);
     screen.input.PressKey(Key::Enter);
     screen.RunFrames();

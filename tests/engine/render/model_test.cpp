@@ -107,6 +107,7 @@ TEST(BadArt, IsAContentErrorThatNamesThePlace) {
         {R"({"tube": [[0, 0, 0]]})", "two points"},
         {R"({"sphere": 1, "sides": 2})", "sides"},
         {R"({"box": 1, "mirror": "w"})", "mirror"},
+        {R"({"box": 1, "repeat": 500, "scatter": 500, "around": 500})", "too many copies"},
         {R"({"model": "bad"})", "includes this one"},
     };
     for (const auto& [shape, complaint] : cases) {
@@ -124,6 +125,22 @@ TEST(BadArt, IsAContentErrorThatNamesThePlace) {
         content.LoadAsset<Picture>("bad.svg");
         EXPECT_THAT(content.Errors(), ElementsAre(HasSubstr("bad.svg"))) << svg;
     }
+}
+
+TEST(BadArt, NamesTheLineOfABrokenTagOrPath) {
+    const auto errorsOf = [](const char* body) {
+        Content content({});
+        content.AddFile("art.svg", fmt::format("<svg width='9' height='9'>\n{}</svg>", body));
+        content.LoadAsset<Picture>("art.svg");
+        return content.Errors();
+    };
+    for (const char* body : {"<path d='M1 1 L5'/>", "<path d='M1 1 X5 5'/>", "<path d='L1 1'/>",
+                             "<path d='M1 1 Z 4'/>", "<path d='M1 1 L'/>", "<rect width=4/>",
+                             "<rect <rect/>", "<g>", "</g>", "<!-- "}) {
+        EXPECT_THAT(errorsOf(body), ElementsAre(HasSubstr("art.svg: line 2"))) << body;
+    }
+    EXPECT_THAT(errorsOf("<!-- <g> --><g><path d='m1,1-.5.5 h+2e0 a1 1 0 0 1 2 2z M0 0' /></g>"),
+                ElementsAre());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int mostSides = 64;
 constexpr int mostCopies = 500;
+constexpr double mostCopiesInAll = 10000.0;
 constexpr int mostSmoothing = 4;
 
 int CountForms(const Shape& s) {
@@ -38,6 +39,11 @@ bool EnclosesArea(const Outline2D& outline) {
     return SignedArea(outline) != 0.0f;
 }
 
+double CopiesInAll(const Shape& s) {
+    const double places = std::max<size_t>(s.places.size(), 1);
+    return places * s.repeat * s.around * std::max(s.scatter, 1) * std::exp2(s.mirror.size());
+}
+
 /// The first thing that is wrong with the shape, or nothing.
 std::string_view FaultOf(const Shape& s) {
     const std::pair<bool, std::string_view> rules[] = {
@@ -57,6 +63,7 @@ std::string_view FaultOf(const Shape& s) {
         {IsWithin(s.repeat, 1, mostCopies) && IsWithin(s.around, 1, mostCopies) &&
              IsWithin(s.scatter, 0, mostCopies),
          "a count of copies must be 1 to 500"},
+        {CopiesInAll(s) <= mostCopiesInAll, "too many copies in all"},
         {s.mirror.find_first_not_of("xyz") == s.mirror.npos, "\"mirror\" takes x, y and z"},
     };
     const auto* broken =
