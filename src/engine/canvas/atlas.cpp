@@ -74,7 +74,7 @@ const Atlas::Glyph& Atlas::GetGlyph(char32_t character, float pixelsPerEm, Glyph
         const GlyphBitmap glyph = font.Rasterize(character, static_cast<int>(size), layer);
         const Vec2 min(glyph.left - 1, glyph.top - glyph.height - 1);
         const Vec2 max(glyph.left + glyph.width + 1, glyph.top + 1);
-        entry->second = {add(ToBitmap(glyph)), {min / size, max / size}};
+        entry->second = {Add(ToBitmap(glyph)), {min / size, max / size}};
     }
     return entry->second;
 }
@@ -87,7 +87,7 @@ Sprite Atlas::GetPicture(const Picture& picture, float scale) {
         const Vec2 size = glm::max(glm::round(picture.Size() * SizeOfStep(step) / side), 1.0f);
         const Bitmap bitmap = picture.Rasterize(static_cast<int>(size.x), static_cast<int>(size.y));
         const bool isLarge = bitmap.width * bitmap.height > largestShared * largestShared;
-        entry->second = isLarge ? addPoster(bitmap) : add(bitmap);
+        entry->second = isLarge ? AddPoster(bitmap) : Add(bitmap);
     }
     return entry->second;
 }
@@ -96,14 +96,14 @@ Sprite Atlas::White() {
     if (!white.texture) {
         Bitmap pixel(1, 1);
         pixel.At(0, 0) = ToPixel(colors::white);
-        white = add(pixel);
+        white = Add(pixel);
     }
     return white;
 }
 
-Sprite Atlas::add(const Bitmap& bitmap) {
+Sprite Atlas::Add(const Bitmap& bitmap) {
     const Bitmap framed = WithBorder(bitmap);
-    Shelf& shelf = shelfFor(framed.width, framed.height);
+    Shelf& shelf = ShelfFor(framed.width, framed.height);
     shelf.page->Write(shelf.usedWidth, shelf.top, framed);
     const Vec2 topLeft(shelf.usedWidth + border, shelf.top + border);
     shelf.usedWidth += framed.width;
@@ -112,13 +112,13 @@ Sprite Atlas::add(const Bitmap& bitmap) {
              (topLeft + Vec2(bitmap.width, 0)) / float{pageSize}}};
 }
 
-Sprite Atlas::addPoster(const Bitmap& bitmap) {
+Sprite Atlas::AddPoster(const Bitmap& bitmap) {
     posters.push_back(std::make_unique<Texture>(bitmap, Texture::Sampling::Atlas));
     posterPixels += bitmap.width * bitmap.height;
     return {posters.back().get(), {{0.0f, 1.0f}, {1.0f, 0.0f}}};
 }
 
-Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     height = (height + shelfGrain - 1) / shelfGrain * shelfGrain;
     for (Shelf& shelf : shelves) {
         const bool isSnug = shelf.height >= height && shelf.height <= height * 3 / 2;

@@ -46,9 +46,9 @@ private:
         int usedWidth;
     };
 
-    Sprite add(const Bitmap& bitmap);
-    Sprite addPoster(const Bitmap& bitmap);
-    Shelf& shelfFor(int width, int height);
+    Sprite Add(const Bitmap& bitmap);
+    Sprite AddPoster(const Bitmap& bitmap);
+    Shelf& ShelfFor(int width, int height);
 
     const Font& font;
     std::vector<std::unique_ptr<Texture>> pages;

@@ -35,12 +35,12 @@ void PaintCanvas(const Canvas& canvas, std::optional<Rect> clip, Brush brush) {
 }  // namespace
 
 void Canvases::DispatchInput() {
-    fitCanvases();
+    FitCanvases();
     router.Dispatch(input, *this);
 }
 
 void Canvases::Arrange() {
-    fitCanvases();
+    FitCanvases();
     for (int pass = 0; pass < maxLayoutPasses && !requestedLayouts.empty(); ++pass) {
         std::swap(requestedLayouts, runningLayouts);
         for (const Ref<Layout>& layout : runningLayouts) {
@@ -54,20 +54,20 @@ void Canvases::Arrange() {
 
 void Canvases::Paint(const PaintTarget& target) {
     atlas.BeginFrame();
-    paintWorld(target);
-    for (const Canvas* canvas : screenCanvases()) {
+    PaintWorld(target);
+    for (const Canvas* canvas : ScreenCanvases()) {
         const float scale = canvas->Root().Object().WorldScale().x;
         PaintCanvas(*canvas, Rect{{}, ScreenSize()}, {atlas, target.screen, {scale, scale}});
     }
 }
 
 PointerHandler* Canvases::HandlerAt(Vec2 pixel) const {
-    const Hit hit = topmostAt(pixel);
+    const Hit hit = TopmostAt(pixel);
     return hit.isInteractable ? hit.handler : nullptr;
 }
 
 void Canvases::ForEachOnScreen(const Visit& visit) const {
-    for (const Canvas* canvas : screenCanvases()) {
+    for (const Canvas* canvas : ScreenCanvases()) {
         WalkCanvas(*canvas, Rect{{}, ScreenSize()}, visit);
     }
 }
@@ -76,13 +76,13 @@ Vec2 Canvases::ScreenSize() const {
     return input.ScreenSize();
 }
 
-void Canvases::fitCanvases() {
+void Canvases::FitCanvases() {
     for (Canvas* canvas : canvases) {
         canvas->Fit();
     }
 }
 
-Canvases::Hit Canvases::topmostAt(Vec2 pixel) const {
+Canvases::Hit Canvases::TopmostAt(Vec2 pixel) const {
     Hit hit;
     if (!Rect{{}, ScreenSize()}.Contains(pixel)) {
         return hit;
@@ -97,19 +97,19 @@ Canvases::Hit Canvases::topmostAt(Vec2 pixel) const {
     return hit;
 }
 
-std::span<const Canvas* const> Canvases::screenCanvases() const {
+std::span<const Canvas* const> Canvases::ScreenCanvases() const {
     sorted.clear();
     for (const Canvas* canvas : canvases) {
         if (canvas->IsDrawnApart() && IsOnScreen(*canvas)) {
-            sorted.insert(std::ranges::upper_bound(sorted, canvas->sortingOrder, {},
-                                                   &Canvas::sortingOrder),
-                          canvas);
+            sorted.insert(
+                std::ranges::upper_bound(sorted, canvas->sortingOrder, {}, &Canvas::sortingOrder),
+                canvas);
         }
     }
     return sorted;
 }
 
-void Canvases::paintWorld(const PaintTarget& target) {
+void Canvases::PaintWorld(const PaintTarget& target) {
     const View& view = target.view;
     const auto depthOf = [&](const Canvas* canvas) {
         return Dot(canvas->Position() - view.Position(), view.Forward());

@@ -30,7 +30,7 @@ public:
     /// The topmost handler at a pixel. None where there is none, or where it is not interactable.
     PointerHandler* HandlerAt(Vec2 pixel) const;
     /// Whether the interface takes the pointer at a pixel, if only to stop it.
-    bool Covers(Vec2 pixel) const { return topmostAt(pixel).handler != nullptr; }
+    bool Covers(Vec2 pixel) const { return TopmostAt(pixel).handler != nullptr; }
     /// Visits what is shown on the screen canvases, from back to front. `visit` must not
     /// search them in turn.
     void ForEachOnScreen(const Visit& visit) const;
@@ -47,11 +47,11 @@ private:
         bool isInteractable = false;
     };
 
-    void fitCanvases();
-    Hit topmostAt(Vec2 pixel) const;
+    void FitCanvases();
+    Hit TopmostAt(Vec2 pixel) const;
     /// From back to front; valid until the next call.
-    std::span<const Canvas* const> screenCanvases() const;
-    void paintWorld(const PaintTarget& target);
+    std::span<const Canvas* const> ScreenCanvases() const;
+    void PaintWorld(const PaintTarget& target);
 
     const Input& input;
     Font font;

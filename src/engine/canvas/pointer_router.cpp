@@ -23,23 +23,23 @@ PointerHandler* DragTargetOf(PointerHandler* handler) {
 
 void PointerRouter::Dispatch(const Input& input, const Canvases& canvases) {
     if ((pressed && !pressed->IsRunning()) || (dragTarget && !dragTarget->IsRunning())) {
-        release(nullptr);
+        Release(nullptr);
     }
 
     for (const auto& [type, position] : input.PointerEvents()) {
         pointer.position = position;
         switch (type) {
             case PointerEvent::Type::Down:
-                press(canvases.HandlerAt(position));
+                Press(canvases.HandlerAt(position));
                 break;
             case PointerEvent::Type::Move:
-                move(input.ScreenSize().y * tapTolerance);
+                Move(input.ScreenSize().y * tapTolerance);
                 break;
             case PointerEvent::Type::Up:
-                release(pressed ? canvases.HandlerAt(position) : nullptr);
+                Release(pressed ? canvases.HandlerAt(position) : nullptr);
                 break;
             case PointerEvent::Type::Cancel:
-                release(nullptr);
+                Release(nullptr);
                 break;
         }
     }
@@ -51,7 +51,7 @@ void PointerRouter::Dispatch(const Input& input, const Canvases& canvases) {
     }
 }
 
-void PointerRouter::press(PointerHandler* handler) {
+void PointerRouter::Press(PointerHandler* handler) {
     pointer.pressPosition = pointer.position;
     pressed = handler;
     dragTarget = DragTargetOf(handler);
@@ -61,14 +61,14 @@ void PointerRouter::press(PointerHandler* handler) {
     }
 }
 
-void PointerRouter::move(float dragThreshold) {
+void PointerRouter::Move(float dragThreshold) {
     if (!dragTarget) {
         return;
     }
     if (!isDragging && Distance(pointer.position, pointer.pressPosition) >= dragThreshold) {
         isDragging = true;
         if (pressed != dragTarget) {
-            endPress();
+            EndPress();
         }
         dragTarget->OnBeginDrag(pointer);
     }
@@ -77,9 +77,9 @@ void PointerRouter::move(float dragThreshold) {
     }
 }
 
-void PointerRouter::release(const PointerHandler* handlerBelow) {
+void PointerRouter::Release(const PointerHandler* handlerBelow) {
     const Ref<PointerHandler> clicked = !isDragging && pressed == handlerBelow ? pressed : nullptr;
-    endPress();
+    EndPress();
     if (clicked) {
         clicked->OnClick();
     }
@@ -89,7 +89,7 @@ void PointerRouter::release(const PointerHandler* handlerBelow) {
     }
 }
 
-void PointerRouter::endPress() {
+void PointerRouter::EndPress() {
     if (const Ref<PointerHandler> handler = std::exchange(pressed, nullptr)) {
         handler->OnPointerUp(pointer);
     }

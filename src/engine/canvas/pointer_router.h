@@ -13,10 +13,10 @@ public:
     void Dispatch(const Input& input, const Canvases& canvases);
 
 private:
-    void press(PointerHandler* handler);
-    void move(float dragThreshold);
-    void release(const PointerHandler* handlerBelow);
-    void endPress();
+    void Press(PointerHandler* handler);
+    void Move(float dragThreshold);
+    void Release(const PointerHandler* handlerBelow);
+    void EndPress();
 
     Pointer pointer;
     Ref<PointerHandler> pressed;

@@ -57,23 +57,23 @@ RectTransformData RectTransformData::Lerp(const RectTransformData& a, const Rect
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     if (std::exchange(data.anchoredPosition, position) != position) {
-        place();
+        Place();
     }
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
     if (std::exchange(data.sizeDelta, sizeDelta) != sizeDelta) {
-        place();
+        Place();
     }
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    SetSizeDelta(size - anchorSpan().Size());
+    SetSizeDelta(size - AnchorSpan().Size());
 }
 
 void RectTransform::SetLength(int axis, float length) {
     Vec2 sizeDelta = data.sizeDelta;
-    sizeDelta[axis] = length - anchorSpan().Size()[axis];
+    sizeDelta[axis] = length - AnchorSpan().Size()[axis];
     SetSizeDelta(sizeDelta);
 }
 
@@ -86,15 +86,15 @@ RectTransformData RectTransform::GetData() const {
 void RectTransform::SetData(const RectTransformData& snapshot) {
     data = snapshot;
     Object().SetLocalScale(snapshot.localScale);
-    place();
+    Place();
 }
 
 Rect RectTransform::LocalRect() const {
-    return placedRect ? *placedRect : AroundPivot(anchorSpan().Size() + data.sizeDelta, Pivot());
+    return placedRect ? *placedRect : AroundPivot(AnchorSpan().Size() + data.sizeDelta, Pivot());
 }
 
 void RectTransform::SetPivotPosition(Vec2 point) {
-    SetAnchoredPosition(point - anchorSpan().At(Pivot()));
+    SetAnchoredPosition(point - AnchorSpan().At(Pivot()));
 }
 
 Rect RectTransform::ScreenRect() const {
@@ -121,7 +121,7 @@ void RectTransform::SetParent(SceneObject& parent) {
     RequestLayoutsOf(Object().Parent());
     Object().SetParent(&parent, Keep::LocalPlacement);
     RequestLayoutsOf(&parent);
-    place();
+    Place();
 }
 
 void RectTransform::Pass(Inherited& inherited) const {
@@ -132,7 +132,7 @@ void RectTransform::Pass(Inherited& inherited) const {
 }
 
 void RectTransform::OnEnable() {
-    place();
+    Place();
 }
 
 void RectTransform::OnDisable() {
@@ -140,18 +140,18 @@ void RectTransform::OnDisable() {
     RequestLayoutsOf(Object().Parent());
 }
 
-Rect RectTransform::anchorSpan() const {
+Rect RectTransform::AnchorSpan() const {
     const RectTransform* outer = BoxAbove(Object());
     const Rect room = outer ? outer->LocalRect() : Rect{};
     return Rect{room.At(data.anchor.min), room.At(data.anchor.max)}.Inset(margin);
 }
 
-void RectTransform::place() {
+void RectTransform::Place() {
     if (!IsRunning()) {
         return;
     }
     SceneObject& object = Object();
-    const Rect span = anchorSpan();
+    const Rect span = AnchorSpan();
     if (BoxAbove(object)) {
         const Vec2 position = span.At(Pivot()) + data.anchoredPosition;
         object.SetLocalPosition(Vec3(position, object.LocalPosition().z));
@@ -161,7 +161,7 @@ void RectTransform::place() {
     if (std::exchange(placedRect, rect) != rect) {
         RequestLayoutsOf(object.Parent());
         RequestLayoutsOf(&object);
-        ForEachInnerBox(object, [](RectTransform& inner) { inner.place(); });
+        ForEachInnerBox(object, [](RectTransform& inner) { inner.Place(); });
     }
 }
 

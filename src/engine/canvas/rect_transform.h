@@ -27,7 +27,8 @@ struct RectTransformData {
 };
 
 /// Gives its object a box inside the nearest box above it, and owns the object's local x and y.
-/// A box with none above it stays where its object is. It places itself and its branch when something changes, and never while it is inactive.
+/// A box with none above it stays where its object is. It places itself and its branch when
+/// something changes, and never while it is inactive.
 class RectTransform : public CanvasElement {
 public:
     /// Keeps the row, column or grid above it from placing it.
@@ -74,8 +75,8 @@ private:
     void OnDisable() override;
 
     /// Where the anchor lies in the parent's space, less the margin.
-    Rect anchorSpan() const;
-    void place();
+    Rect AnchorSpan() const;
+    void Place();
 
     RectTransformData data;
     Vec4 margin{0.0f};  // left, top, right, bottom: taken off the anchor's span

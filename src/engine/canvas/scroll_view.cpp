@@ -22,11 +22,15 @@ void ScrollView::Reveal(const RectTransform& box) {
     const float below = std::max(window.min.y - wanted.min.y, 0.0f);
     const float above = std::max(wanted.max.y - window.max.y, 0.0f);
     speed = 0.0f;
-    scrollBy((below - above) / pixelsPerUnit());
+    ScrollBy((below - above) / PixelsPerUnit());
 }
 
 void ScrollView::Pass(Inherited& inherited) const {
     inherited.ClipTo(Box().ScreenRect());
+}
+
+void ScrollView::Check(Problems& problems) const {
+    problems.Require(content != nullptr, "content", "is missing");
 }
 
 void ScrollView::OnBeginDrag(const Pointer& pointer) {
@@ -36,13 +40,13 @@ void ScrollView::OnBeginDrag(const Pointer& pointer) {
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {
-    draggedThisFrame += (pointer.position.y - lastPointerY) / pixelsPerUnit();
+    draggedThisFrame += (pointer.position.y - lastPointerY) / PixelsPerUnit();
     lastPointerY = pointer.position.y;
 }
 
 void ScrollView::OnWheel(float notches) {
     speed = 0.0f;
-    scrollBy(-notches * unitsPerNotch);
+    ScrollBy(-notches * unitsPerNotch);
 }
 
 void ScrollView::LateUpdate() {
@@ -50,20 +54,20 @@ void ScrollView::LateUpdate() {
     const float dragged = std::exchange(draggedThisFrame, 0.0f);
     if (isDragged && seconds > 0.0f) {
         speed = Lerp(speed, dragged / seconds, flickResponse);
-        scrollBy(dragged);
+        ScrollBy(dragged);
         return;
     }
     speed = std::abs(speed) > restingSpeed ? speed * std::exp(-glideDrag * seconds) : 0.0f;
-    scrollBy(dragged + speed * seconds);
+    ScrollBy(dragged + speed * seconds);
 }
 
-void ScrollView::scrollBy(float distance) {
+void ScrollView::ScrollBy(float distance) {
     const float range = std::max(content->Size().y - Box().Size().y, 0.0f);
     const Vec2 position = content->AnchoredPosition();
     content->SetAnchoredPosition({position.x, std::clamp(position.y + distance, 0.0f, range)});
 }
 
-float ScrollView::pixelsPerUnit() const {
+float ScrollView::PixelsPerUnit() const {
     constexpr float tiny = 1e-3f;
     return std::max(Object().WorldScale().y, tiny);
 }

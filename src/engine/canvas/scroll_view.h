@@ -17,6 +17,7 @@ public:
     void Reveal(const RectTransform& box);
 
     void Pass(Inherited& inherited) const override;
+    void Check(Problems& problems) const override;
 
 private:
     bool TakesDrags() const override { return true; }
@@ -27,8 +28,8 @@ private:
     void OnDisable() override { speed = 0.0f; }
     void LateUpdate() override;
 
-    void scrollBy(float distance);
-    float pixelsPerUnit() const;
+    void ScrollBy(float distance);
+    float PixelsPerUnit() const;
 
     bool isDragged = false;
     float lastPointerY = 0.0f;

@@ -11,7 +11,7 @@ void Text::SetText(std::string_view newText) {
     if (text != newText) {
         text = newText;
         arrangedFor.reset();
-        fitBox();
+        FitBox();
     }
 }
 
@@ -46,10 +46,10 @@ void Text::Paint(Brush& brush, const Rect& box) const {
 }
 
 void Text::OnEnable() {
-    fitBox();
+    FitBox();
 }
 
-void Text::fitBox() {
+void Text::FitBox() {
     auto* ownBox = fitWidth && IsRunning() ? GetComponent<RectTransform>() : nullptr;
     if (ownBox) {
         ownBox->SetLength(0, LineWidth(text, GetScene().Get<Canvases>().GetFont()) * size);

@@ -30,7 +30,7 @@ public:
 
 private:
     void OnEnable() override;
-    void fitBox();
+    void FitBox();
 
     std::string text;
     mutable TextLayout layout;

@@ -10,12 +10,12 @@ REGISTER_COMPONENT(TextField);
 
 void TextField::SetText(std::string_view newText) {
     text = std::string(FirstCharacters(newText, characterLimit));
-    show();
+    Show();
 }
 
 void TextField::OnClick() {
     isEditing = true;
-    show();
+    Show();
 }
 
 void TextField::Update() {
@@ -39,18 +39,18 @@ void TextField::Update() {
     };
     if (input.WasPressed(Key::Enter) || input.WasPressed(Key::Escape) ||
         std::ranges::any_of(input.PointerEvents(), isPressElsewhere)) {
-        endEdit();
+        EndEdit();
     }
 }
 
-void TextField::endEdit() {
+void TextField::EndEdit() {
     if (std::exchange(isEditing, false)) {
-        show();
+        Show();
         onEndEdit.Invoke(text);
     }
 }
 
-void TextField::show() const {
+void TextField::Show() const {
     if (label) {
         label->SetText(isEditing ? text + "|" : text);
     }

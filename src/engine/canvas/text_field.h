@@ -25,10 +25,10 @@ public:
 private:
     void OnClick() override;
     void Update() override;
-    void OnDisable() override { endEdit(); }
+    void OnDisable() override { EndEdit(); }
 
-    void endEdit();
-    void show() const;
+    void EndEdit();
+    void Show() const;
 
     std::string text;
     bool isEditing = false;

@@ -41,13 +41,13 @@ void TextLayout::Arrange(std::string_view text, const Font& font, const TextBox&
     const Vec2 room = box.size + fitTolerance;
     const float smallest = std::max(box.minFontSize, box.fontSize * 0.1f);
     for (fontSize = box.fontSize;; fontSize = std::max(fontSize * shrinkStep, smallest)) {
-        breakLines(text, font, box.wrap ? room.x / fontSize : unlimited);
+        BreakLines(text, font, box.wrap ? room.x / fontSize : unlimited);
         overflows = !text.empty() && glm::any(glm::greaterThan(Size(), room));
         if (!overflows || fontSize <= smallest) {
             break;
         }
     }
-    placeGlyphs(font, box);
+    PlaceGlyphs(font, box);
 }
 
 Vec2 TextLayout::Size() const {
@@ -58,7 +58,7 @@ Vec2 TextLayout::Size() const {
     return Vec2(width, 1.0f + (LineCount() - 1) * Font::lineHeight) * fontSize;
 }
 
-void TextLayout::breakLines(std::string_view text, const Font& font, float maxWidth) {
+void TextLayout::BreakLines(std::string_view text, const Font& font, float maxWidth) {
     lines.clear();
     while (true) {
         const std::string_view line = FirstLine(text.substr(0, text.find('\n')), font, maxWidth);
@@ -70,7 +70,7 @@ void TextLayout::breakLines(std::string_view text, const Font& font, float maxWi
     }
 }
 
-void TextLayout::placeGlyphs(const Font& font, const TextBox& box) {
+void TextLayout::PlaceGlyphs(const Font& font, const TextBox& box) {
     // Capitals and digits stand centred in their em, which is what makes a label look centred.
     constexpr float baselineBelowTop = (1.0f + Font::capitalHeight) / 2.0f;
     const float height = Size().y;

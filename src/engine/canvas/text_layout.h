@@ -45,8 +45,8 @@ private:
         float width;            // in ems
     };
 
-    void breakLines(std::string_view text, const Font& font, float maxWidth);
-    void placeGlyphs(const Font& font, const TextBox& box);
+    void BreakLines(std::string_view text, const Font& font, float maxWidth);
+    void PlaceGlyphs(const Font& font, const TextBox& box);
 
     std::vector<Line> lines;
     std::vector<Glyph> glyphs;

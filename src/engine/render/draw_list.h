@@ -66,9 +66,6 @@ class DrawList : public IndexList {
 public:
     /// The corners go round the quad, either way.
     void AddQuad(DrawStyle style, const std::array<DrawVertex, 4>& corners);
-    /// Three indices into `corners` for each triangle.
-    void AddTriangles(DrawStyle style, std::span<const DrawVertex> corners,
-                      std::span<const uint32_t> triangles);
     /// Fills a convex outline.
     void AddPolygon(DrawStyle style, std::span<const DrawVertex> corners);
     void Clear();

@@ -63,6 +63,7 @@ public:
     float Wheel() const { return shown.wheel; }
     bool IsHeld(Key key) const { return shown.heldKeys[static_cast<size_t>(key)]; }
     bool WasPressed(Key key) const { return shown.pressedKeys[static_cast<size_t>(key)]; }
+    /// In order, with a '\b' for each backspace.
     const std::string& TypedText() const { return shown.typedText; }
 
 private:
