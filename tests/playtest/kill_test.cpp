@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +18,7 @@
 namespace rebloom {
 namespace {
 
-constexpr int longestLife = 2000;  // frames
+constexpr int longestLife = 4000;  // frames
 /// The game runs far faster than the clock here, so it waits for the disk this often. In real play
 /// the disk is quicker than that.
 constexpr int framesPerDiskWait = 10;
@@ -55,6 +56,7 @@ size_t HashOf(const StoredValues& values) {
 }
 
 [[noreturn]] void PlayUntilKilled(Playground& play, Journal& journal, int round) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
     const int earlierErrors = LoggedErrorCount();
     play.Start();
     play.Store().SetInt(roundKey, round);
@@ -123,8 +125,8 @@ TEST(Soak, EveryKillLeavesOneRecentFrameFromWhichTheGameCanBeWon) {
         static_cast<int>(play->gameConfig->autoSaveInterval / Time::step) + framesPerDiskWait + 2;
     play.Quit();
 
-    void* shared = mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE,
-                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Random random(1);
     Standing secured;
     for (int round = 0; round < kills && !HasFailure(); ++round) {
@@ -135,7 +137,7 @@ TEST(Soak, EveryKillLeavesOneRecentFrameFromWhichTheGameCanBeWon) {
         if (game == 0) {
             PlayUntilKilled(play, journal, round);
         }
-        const int frames = random.Range(0, longestLife / 2);
+        const int frames = random.Range(0, longestLife * (IsFullSoak() ? 3 : 1) / 4);
         ASSERT_TRUE(KillAfter(game, journal, frames, 1us * random.Range(0, 2000)));
         EXPECT_EQ(journal.errors, 0);
 

@@ -3,10 +3,16 @@
 #include "game/core/game.h"
 #include "game/core/wallet/collectable_resources.h"
 #include "game/core/work_pause.h"
+#include "game/flow/city/cities.h"
+#include "game/flow/city/city.h"
+#include "game/flow/city/city_region.h"
 #include "game/flow/location/locations.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
 #include "game/squad/health/character_health.h"
+#include "game/ui/game_view/game_view.h"
+#include "game/ui/root/button.h"
+#include "game/ui/root/user_interface.h"
 #include "game/worksites/trees/tree.h"
 #include "tools/playtest/drivers/bargains.h"
 
@@ -19,6 +25,7 @@ constexpr double tappingTime = 0.6;
 constexpr double reviewInterval = 0.5;
 constexpr double patienceOnTheWay = 1.5;
 constexpr double patienceAtWork = 5.0;
+constexpr double patienceWithALevel = 90.0;
 constexpr double longestTrip = 45.0;
 constexpr double sidestepTime = 0.5;
 
@@ -92,13 +99,25 @@ bool Bot::Eye(const Button* button, double moment) {
 void Bot::PassThrough(const Screen& screen) {
     errand.reset();
     thumb.LetGo();
-    if (screen.IsUpgrades()) {
+    if (screen.IsMap()) {
+        lastBusy = Now();
+        PickTheEarliestRegion();
+    } else if (screen.IsUpgrades()) {
         coinsLeftOver = game.collectableResources->money->Value();
         if (Eye(NextUpgradeTap(game), tappingTime)) {
             return;
         }
     }
     Eye(screen.wayOn, readingTime);
+}
+
+void Bot::PickTheEarliestRegion() {
+    if (const City* city = game.cities->loadedCity.Get()) {
+        const auto region = std::ranges::find_if(city->cityRegions, &CityRegion::IsPlayable);
+        if (region != city->cityRegions.end() && !(*region)->IsSelected()) {
+            thumb.TapInWorld((*region)->center->Position());
+        }
+    }
 }
 
 bool Bot::TakeAnOffer() {
@@ -114,12 +133,23 @@ bool Bot::TakeAnOffer() {
     return Eye(offer, readingTime);
 }
 
+void Bot::Idle() {
+    thumb.LetGo();
+    // A level entered out of turn may keep segments locked until an earlier one has been won.
+    if (Now() - lastBusy > patienceWithALevel) {
+        Eye(game.ui->gameView->exitButton.Get(), readingTime);
+    }
+}
+
 void Bot::Play() {
     ReviewErrand();
+    if (errand) {
+        lastBusy = Now();
+    }
     if (Now() < sidestepUntil) {
         thumb.Steer(sidestep);
     } else if (!errand) {
-        thumb.LetGo();
+        Idle();
     } else if (hasArrived) {
         Work();
     } else {

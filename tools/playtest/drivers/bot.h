@@ -32,7 +32,9 @@ private:
     /// Taps a button once it has been eyed for so long. False for one that is out of reach.
     bool Eye(const Button* button, double moment);
     void PassThrough(const Screen& screen);
+    void PickTheEarliestRegion();
     bool TakeAnOffer();
+    void Idle();
     void Play();
     void ReviewErrand();
     void Begin(std::optional<Errand> next);
@@ -58,6 +60,7 @@ private:
 
     std::optional<Errand> errand;
     double nextReview = 0.0;
+    double lastBusy = 0.0;
     bool hasArrived = false;
     int setbacks = 0;
     /// After a setback: a point on the side from which to try next.

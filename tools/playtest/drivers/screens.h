@@ -16,6 +16,7 @@ struct Screen {
     bool IsPlay() const { return name == "play"; }
     /// Between two screens: a fade, or a scene that plays by itself.
     bool IsSwitch() const { return name == "switch"; }
+    bool IsMap() const { return name == "map"; }
     bool IsUpgrades() const { return name == "upgrades"; }
     bool IsWin() const { return name == "win"; }
 };

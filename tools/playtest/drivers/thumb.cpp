@@ -54,10 +54,18 @@ void Thumb::LetGo() {
 
 void Thumb::Tap(const Button& button) {
     if (const std::optional<Vec2> pixel = TapPoint(*button.button)) {
-        LetGo();
-        input.PressPointer(*pixel);
-        input.ReleasePointer(*pixel);
+        TapAt(*pixel);
     }
+}
+
+void Thumb::TapInWorld(Vec3 point) {
+    TapAt(Camera::Main(game.GetScene())->WorldToScreenPoint(point));
+}
+
+void Thumb::TapAt(Vec2 pixel) {
+    LetGo();
+    input.PressPointer(pixel);
+    input.ReleasePointer(pixel);
 }
 
 }  // namespace rebloom

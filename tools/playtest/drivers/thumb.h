@@ -21,8 +21,12 @@ public:
     void LetGo();
     /// Does nothing for a button that is out of reach.
     void Tap(const Button& button);
+    /// Taps where the camera shows that point.
+    void TapInWorld(Vec3 point);
 
 private:
+    void TapAt(Vec2 pixel);
+
     const Game& game;
     Input& input;
     Vec2 stickCenter{0.0f};
