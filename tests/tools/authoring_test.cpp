@@ -49,6 +49,11 @@ const Session sessions[] = {
      R"({"template": "worksites/ruins", "children": [{"components": {"RuinsPiece": {}}}]})",
      {"hide-pieces subject"},
      R"({"children": {"0": {"active": false}}})"},
+    {"LeavesNoTraceOfAPreviewThatIsUndone",
+     R"({"template": "levels/site"})",
+     {"hide-pieces subject", "place-buildings subject", "show-pieces subject",
+      "remove-buildings subject"},
+     "{}"},
     {"MakesATree",
      R"({"children": [
         {"name": "A", "position": [0, 1, 0], "components": {"MeshRenderer": {"model": {"shapes": [{"box": 1}]}}}},

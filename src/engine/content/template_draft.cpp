@@ -181,7 +181,11 @@ void TemplateDraft::WriteObject(Json& entry, const SceneObject& object) const {
     const Origin* origin = OriginOf(object);
     const Json before = origin ? origin->state : StateOf(SceneObject());
     const Json after = StateOf(object);
+    const bool isSwitchedBackOn = entry["active"] == Json(false) && object.IsActiveSelf();
     WriteChanges(entry, before, Without(after, "components"));
+    if (isSwitchedBackOn) {
+        entry.Erase("active");
+    }
     const bool isBare = !IsInherited(object) && !entry.Find("template");
     WriteComponents(entry, before["components"], after["components"], isBare, {&content, &object});
     SetOrErase(entry, "children", DeclareChildren(object));

@@ -36,10 +36,10 @@ Vec2 DirectionTo(Vec3 point, Vec2 screenCentre) {
     return point.z < 0.0f ? -direction : direction;
 }
 
-/// Where a ray from the middle of a rectangle leaves it.
-Vec2 ExitPoint(Vec2 direction, Vec2 halfSize) {
+/// How far a ray from the middle of a rectangle goes before it leaves it.
+float DistanceToEdge(Vec2 direction, Vec2 halfSize) {
     const Vec2 shares = glm::abs(direction) / halfSize;
-    return direction / std::max(shares.x, shares.y);
+    return 1.0f / std::max(shares.x, shares.y);
 }
 
 }  // namespace
@@ -66,16 +66,19 @@ bool OffScreenIndicator::SetPosition(const Transform* target, const View& camera
     const Vec2 offset =
         offsetWhileVisible * Vec2(offScreenIndicators->canvas->Object().WorldScale());
     const Vec3 point = camera.WorldToScreenPoint(target->Position()) + Vec3(offset, 0.0f);
-    const bool isVisible = IsOnScreen(point, camera.ScreenSize());
+    const Vec2 screenCentre = camera.ScreenSize() / 2.0f;
+    const Vec2 direction = DirectionTo(point, screenCentre);
+    const float freeWay = offScreenIndicators->FreeWay(screenCentre, direction);
+    const bool isVisible =
+        IsOnScreen(point, camera.ScreenSize()) && Distance(Vec2(point), screenCentre) < freeWay;
     const bool isWanted = !disableAlways && !(disableWhileVisible && isVisible);
     view->SetActive(isWanted && !isInsideOfLockedLocationSegment(*target));
 
     if (isVisible) {
         PointAlong(downward, point);
     } else {
-        const Vec2 screenCentre = camera.ScreenSize() / 2.0f;
-        const Vec2 direction = DirectionTo(point, screenCentre);
-        PointAlong(direction, screenCentre + ExitPoint(direction, screenBounds));
+        const float reach = std::min(freeWay, DistanceToEdge(direction, screenBounds));
+        PointAlong(direction, screenCentre + direction * reach);
     }
     return true;
 }

@@ -9,36 +9,54 @@
 #include "game/ui/guidance/off_screen_indicator.h"
 #include "game/ui/guidance/tutorial_arrow.h"
 #include "game/ui/guidance/tutorial_arrow_group.h"
+#include "game/ui/root/user_interface.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/exchanger/building_exchanger.h"
 #include "game/worksites/ruins/ruins.h"
 
 namespace rebloom {
 
+REGISTER_COMPONENT(OffScreenIndicatorObstacle);
 REGISTER_COMPONENT(OffScreenIndicators);
+
+namespace {
+
+constexpr float unlimited = std::numeric_limits<float>::max();
+
+/// How far a ray goes before it enters a box; unlimited if it misses the box or starts inside it.
+float DistanceToBox(Vec2 start, Vec2 direction, const Rect& box) {
+    float entry = 0.0f;
+    float exit = unlimited;
+    for (const int side : {0, 1}) {
+        const float toMin = box.min[side] - start[side];
+        const float toMax = box.max[side] - start[side];
+        if (direction[side] != 0.0f) {
+            entry = std::max(entry, std::min(toMin / direction[side], toMax / direction[side]));
+            exit = std::min(exit, std::max(toMin / direction[side], toMax / direction[side]));
+        } else if (toMin > 0.0f || toMax < 0.0f) {
+            return unlimited;
+        }
+    }
+    return entry > 0.0f && entry < exit ? entry : unlimited;
+}
+
+}  // namespace
 
 void OffScreenIndicators::Init(Game& root) {
     LogInfo("OffScreenIndicators.Init()");
     game = root;
+    for (const auto* obstacle :
+         root.ui->Object().FindAll<OffScreenIndicatorObstacle>(Search::IncludeInactive)) {
+        obstacles.emplace_back(obstacle->Box());
+    }
 }
 
 void OffScreenIndicators::CreateIndicators() {
-    const Ref<Location> location = game->locations->loadedLocation;
-    if (!location) {
-        return;
-    }
-    for (const Ref<Ruins>& ruins : location->ruins) {
-        if (ruins->IsServiceBuilding()) {
-            CreateServiceIndicator(*ruins);
-        } else if (ruins->createdBuildingCell) {
-            CreateIndicator(*ruins);
-        }
-    }
-    // Last, so that no other pin covers the one that leads the way.
-    for (const Ref<TutorialArrowGroup>& group : location->tutorialArrowGroups) {
-        for (const Ref<TutorialArrow>& arrow : group->arrows) {
-            CreateTutorialArrowIndicator(*arrow);
-        }
+    if (const Ref<Location> location = game->locations->loadedLocation) {
+        CreateTutorialArrowsIndicators(*location);
+        CreateHeadquarterIndicators(*location);
+        CreateUncompletedBuildingsIndicators(*location);
+        CreateExchangersIndicators(*location);
     }
 }
 
@@ -54,16 +72,42 @@ void OffScreenIndicators::CreateDogIndicator(Character& dog) {
     dog.offScreenIndicator->disableWhileVisible = true;
 }
 
-void OffScreenIndicators::CreateTutorialArrowIndicator(TutorialArrow& arrow) {
-    arrow.offScreenIndicator = Create(tutorialArrowIndicatorPrefab, arrow.Object());
-    arrow.offScreenIndicator->disableWhileVisible = true;
-    arrow.offScreenIndicator->disableAlways = !arrow.IsShown();
+void OffScreenIndicators::CreateTutorialArrowsIndicators(const Location& location) {
+    for (const Ref<TutorialArrowGroup>& group : location.tutorialArrowGroups) {
+        for (const Ref<TutorialArrow>& arrow : group->arrows) {
+            arrow->offScreenIndicator = Create(tutorialArrowIndicatorPrefab, arrow->Object());
+            arrow->offScreenIndicator->disableWhileVisible = true;
+            arrow->offScreenIndicator->disableAlways = !arrow->IsShown();
+        }
+    }
 }
 
-void OffScreenIndicators::CreateServiceIndicator(Ruins& ruins) {
-    const Template<OffScreenIndicator> prefab =
-        ruins.IsHeadquarter() ? headquarterIndicatorPrefab
-                              : ruins.buildingPrefab->buildingExchanger->offScreenIndicatorPrefab;
+void OffScreenIndicators::CreateHeadquarterIndicators(const Location& location) {
+    for (const Ref<Ruins>& ruins : location.ruins) {
+        if (ruins->IsHeadquarter()) {
+            CreateServiceIndicator(*ruins, headquarterIndicatorPrefab);
+        }
+    }
+}
+
+void OffScreenIndicators::CreateUncompletedBuildingsIndicators(const Location& location) {
+    for (const Ref<Ruins>& ruins : location.ruins) {
+        if (!ruins->IsServiceBuilding() && ruins->createdBuildingCell) {
+            CreateIndicator(*ruins);
+        }
+    }
+}
+
+void OffScreenIndicators::CreateExchangersIndicators(const Location& location) {
+    for (const Ref<Ruins>& ruins : location.ruins) {
+        if (const auto& exchanger = ruins->buildingPrefab->buildingExchanger) {
+            CreateServiceIndicator(*ruins, exchanger->offScreenIndicatorPrefab);
+        }
+    }
+}
+
+void OffScreenIndicators::CreateServiceIndicator(Ruins& ruins,
+                                                 Template<OffScreenIndicator> prefab) {
     if (prefab) {
         ruins.offScreenIndicator = Create(prefab, *ruins.buildingContainer);
         ruins.offScreenIndicator->isHeadquarterIndicator = ruins.IsHeadquarter();
@@ -74,6 +118,7 @@ void OffScreenIndicators::CreateServiceIndicator(Ruins& ruins) {
 OffScreenIndicator& OffScreenIndicators::Create(Template<OffScreenIndicator> prefab,
                                                 Transform& target) {
     OffScreenIndicator& indicator = GetScene().Instantiate(prefab, &canvas->Object());
+    indicator.Object().SetSiblingIndex(0);  // behind the arrows' pins, which lead the way
     indicator.customTarget = target;
     indicator.Init(*this);
     createdIndicators.push_back(indicator);
@@ -90,6 +135,18 @@ void OffScreenIndicators::DestroyAllIndicators() {
     while (!createdIndicators.empty()) {
         DestroyIndicator(*createdIndicators.back());
     }
+}
+
+float OffScreenIndicators::FreeWay(Vec2 start, Vec2 direction) const {
+    float way = unlimited;
+    const Vec4 margin(obstacleMargin * canvas->Object().WorldScale().x);
+    for (const Ref<RectTransform>& obstacle : obstacles) {
+        if (obstacle->Object().IsActive()) {
+            const Rect box = obstacle->ScreenRect().Inset(-margin);
+            way = std::min(way, DistanceToBox(start, direction, box));
+        }
+    }
+    return way;
 }
 
 }  // namespace rebloom

@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/canvas/canvas_element.h"
 
 namespace rebloom {
 
 class Character;
 class Game;
+class Location;
 class OffScreenIndicator;
-class RectTransform;
 class Ruins;
-class TutorialArrow;
+
+/// Marks a box of the interface that would cover an indicator, which therefore stops short of it.
+class OffScreenIndicatorObstacle : public CanvasElement {};
 
 /// Makes and destroys the indicators. Whatever one points at keeps it as its `offScreenIndicator`.
 class OffScreenIndicators : public Component {
@@ -20,9 +22,11 @@ public:
     Template<OffScreenIndicator> dogIndicatorPrefab;
     /// Their parent.
     Ref<RectTransform> canvas;
+    /// What an indicator's tip keeps clear around an obstacle, in canvas units.
+    float obstacleMargin = 24.0f;
 
     FIELDS(headquarterIndicatorPrefab, uncompletedBuildingIndicatorPrefab,
-           tutorialArrowIndicatorPrefab, dogIndicatorPrefab, canvas)
+           tutorialArrowIndicatorPrefab, dogIndicatorPrefab, canvas, obstacleMargin)
 
     Ref<Game> game;
     std::vector<Ref<OffScreenIndicator>> createdIndicators;
@@ -39,10 +43,18 @@ public:
     void DestroyIndicator(OffScreenIndicator& indicator);
     void DestroyAllIndicators();
 
+    /// How many pixels lie between a point and the first obstacle in a direction.
+    float FreeWay(Vec2 start, Vec2 direction) const;
+
 private:
     OffScreenIndicator& Create(Template<OffScreenIndicator> prefab, Transform& target);
-    void CreateTutorialArrowIndicator(TutorialArrow& arrow);
-    void CreateServiceIndicator(Ruins& ruins);
+    void CreateTutorialArrowsIndicators(const Location& location);
+    void CreateHeadquarterIndicators(const Location& location);
+    void CreateUncompletedBuildingsIndicators(const Location& location);
+    void CreateExchangersIndicators(const Location& location);
+    void CreateServiceIndicator(Ruins& ruins, Template<OffScreenIndicator> prefab);
+
+    std::vector<Ref<RectTransform>> obstacles;
 };
 
 }  // namespace rebloom

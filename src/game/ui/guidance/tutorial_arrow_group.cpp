@@ -74,12 +74,17 @@ int TutorialArrowGroup::GetIndex(const TutorialArrow& arrow) const {
     return IndexOf(arrows, arrow);
 }
 
+int TutorialArrowGroup::GetNextArrowIndex(const TutorialArrow& arrow) const {
+    const int index = GetIndex(arrow);
+    return index >= 0 && index + 1 < std::ssize(arrows) ? index + 1 : -1;
+}
+
 int TutorialArrowGroup::GetIndexOnLocation() const {
     return IndexOf(location->tutorialArrowGroups, *this);
 }
 
 TutorialArrow* TutorialArrowGroup::FindNextArrow(const TutorialArrow& arrow) const {
-    if (const int next = GetIndex(arrow) + 1; next < std::ssize(arrows)) {
+    if (const int next = GetNextArrowIndex(arrow); next >= 0) {
         return arrows[next].Get();
     }
     const auto& groups = location->tutorialArrowGroups;

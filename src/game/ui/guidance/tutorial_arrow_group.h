@@ -38,6 +38,7 @@ public:
 
     // Each is -1 when it is not there.
     int GetIndex(const TutorialArrow& arrow) const;
+    int GetNextArrowIndex(const TutorialArrow& arrow) const;
     int GetIndexOnLocation() const;
     /// After its last arrow comes the first of the next group that has any; null ends the trail.
     TutorialArrow* FindNextArrow(const TutorialArrow& arrow) const;

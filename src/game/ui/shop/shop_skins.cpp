@@ -82,6 +82,11 @@ void ShopSkins::OnSkinButtonClicked(const assets::ShopSkin& asset) {
     game->gameAudio->buttonClick->Play();
 }
 
+void ShopSkins::OnSkinChanged() {
+    game->characters->UpdatePlayerSkin(false);
+    game->characters->UpdateSkinPowers();
+}
+
 void ShopSkins::UnPurchaseAllSkins() {
     for (const Ref<ShopSkin>& skin : skins) {
         skin->isAvailable = false;
@@ -112,8 +117,7 @@ void ShopSkins::Buy(ShopSkin& skin) {
 void ShopSkins::Select(const assets::ShopSkin* skin) {
     game->Store().Flush();
     game->skins->selectedSkin = skin;
-    game->characters->UpdatePlayerSkin(false);
-    game->characters->UpdateSkinPowers();
+    OnSkinChanged();
 }
 
 }  // namespace rebloom

@@ -32,6 +32,8 @@ public:
 
     /// Puts the skin on, buying it first if need be, and answers with a sound.
     void OnSkinButtonClicked(const assets::ShopSkin& asset);
+    /// Gives the leader the looks and the powers of the selected skin.
+    void OnSkinChanged();
     void UnPurchaseAllSkins();
 
 private:

@@ -54,6 +54,7 @@ void ShopView::Show(bool skipitsFocus, bool moneyFocus) {
     }
     content->SetActive(true);
     topPanelMover->HideImmediate(false);
+    backgroundImg->color.a = 0.0f;
     PlaceList(0.0f);
     Play(slideIn(skipitsFocus ? skipitsContentPosition : moneyFocus ? moneyContentPosition : 0.0f));
 }
@@ -121,9 +122,9 @@ Routine ShopView::slideOut() {
 
 void ShopView::PlaceList(float presence) {
     canvasGroup->alpha = Clamp01(presence);
-    verticalLayoutGroup->SetTopPadding(
-        std::rint(Lerp(static_cast<float>(verticalLayoutGroupPaddingTopHidden),
-                       static_cast<float>(verticalLayoutGroupPaddingTopDefault), Clamp01(presence))));
+    verticalLayoutGroup->SetTopPadding(std::rint(
+        Lerp(static_cast<float>(verticalLayoutGroupPaddingTopHidden),
+             static_cast<float>(verticalLayoutGroupPaddingTopDefault), Clamp01(presence))));
 }
 
 }  // namespace rebloom

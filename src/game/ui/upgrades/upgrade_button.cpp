@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view lastLevelKey = "62";
 constexpr std::string_view soldOutKey = "5";
+/// The part of a description that the last level does without.
+constexpr std::string_view outlook = " → {1}";
 
 }  // namespace
 
@@ -37,15 +39,16 @@ void UpgradeButton::UpdateButton() {
     const std::string& present = upgrade->CurrentLevel().UpgradeButtonDescrValue();
     const std::string& next = upgrade->NextLevel().UpgradeButtonDescrValue();
     nameTxt->SetText(texts.GetText(upgradeAsset->upgradeNameLocKey));
-    descrTxt->SetText(
-        ReplaceAll(ReplaceAll(texts.GetText(descrLocKey), "{0}", present), "{1}", next));
+    std::string description = ReplaceAll(texts.GetText(descrLocKey), "{0}", present);
     if (upgrade->IsMaxLevel()) {
+        description = ReplaceAll(description, outlook, "");
         levelTxt->SetText(texts.GetText(lastLevelKey));
         priceTxt->SetText(texts.GetText(soldOutKey));
     } else {
         levelTxt->SetNumber(upgrade->currentLevelIndex + 1);
         priceTxt->SetNumber(upgrade->NextLevel().Price());
     }
+    descrTxt->SetText(ReplaceAll(description, "{1}", next));
 }
 
 void UpgradeButton::UpdateOffer() {

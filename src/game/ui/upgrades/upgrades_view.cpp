@@ -1,5 +1,6 @@
 #include "game/ui/upgrades/upgrades_view.h"
 
+#include "engine/render/camera.h"
 #include "engine/store/preferences.h"
 #include "game/core/game.h"
 #include "game/core/upgrades/upgrade.h"
@@ -11,6 +12,8 @@
 #include "game/perks/game_perks.h"
 #include "game/perks/perks_view.h"
 #include "game/services/ads/advertising.h"
+#include "game/squad/characters/characters.h"
+#include "game/ui/camera/game_camera.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
@@ -28,6 +31,8 @@ namespace {
 
 /// Aiming under the headquarters lifts it clear of the panel.
 constexpr Vec3 aimOffset{0.0f, -2.0f, 0.0f};
+/// So does aiming this far in front of the leader.
+constexpr float aimBeforeLeader = 4.0f;
 
 }  // namespace
 
@@ -82,10 +87,11 @@ Vec3 UpgradesView::Lean(Vec3 aim) const {
                 Clamp01(cameraTargetFactorCurve(cameraTargetFactor)));
 }
 
-void UpgradesView::OnTabOpened(UITab&) {
+void UpgradesView::OnTabOpened(UITab& tab) {
     const bool isBuilt = static_cast<bool>(buildingHeadquarter);
     noHeadquarter->SetActive(!isBuilt);
     upgradeButtonsParent->SetActive(isBuilt);
+    showsLeader = isBuilt && &tab == skinsTab.Get();
 }
 
 void UpgradesView::OnUpgradeButtonClick(UpgradeButton& button) {
@@ -101,9 +107,7 @@ void UpgradesView::OnUpgradeButtonClick(UpgradeButton& button) {
 void UpgradesView::Update() {
     const bool leans = isShown && (buildingHeadquarter || ruinsHeadquarter);
     if (leans) {
-        const SceneObject& place = buildingHeadquarter ? buildingHeadquarter->Object()
-                                                       : *ruinsHeadquarter->buildingCellContainer;
-        lastBuildingHeadquarterPosition = place.Position() + aimOffset;
+        lastBuildingHeadquarterPosition = Focus() + aimOffset;
     }
     const float step = cameraTargetSpeed * GetTime().unscaledDelta;
     cameraTargetFactor = Clamp01(cameraTargetFactor + (leans ? step : -step));
@@ -116,6 +120,16 @@ void UpgradesView::LateUpdate() {
     for (const Ref<UpgradeButton>& button : upgradeButtons) {
         button->UpdateOffer();
     }
+}
+
+Vec3 UpgradesView::Focus() const {
+    const Game& game = GetGame();
+    if (showsLeader && game.characters->loadedPlayer) {
+        const Vec3 away = Normalized(Flat(game.gameCamera->mainCamera->Object().Forward()));
+        return game.characters->PlayerPosition() - away * aimBeforeLeader;
+    }
+    return buildingHeadquarter ? buildingHeadquarter->Position()
+                               : ruinsHeadquarter->buildingCellContainer->Position();
 }
 
 bool UpgradesView::UpgradeForAdvertisement(UpgradeButton& button) {

@@ -11,6 +11,7 @@
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/root/user_interface.h"
 #include "tests/support/playground.h"
+#include "tools/playtest/drivers/bot.h"
 
 namespace rebloom {
 namespace {
@@ -30,19 +31,8 @@ struct GameAudioTest : testing::Test {
         play.WalkTo(play.Find("Site") + 3.5f * south);
     }
 
-    /// Plays on, and returns the loudest sample that a player would have heard.
-    float PeakOver(Duration duration) {
-        float peak = 0.0f;
-        for (float time = 0.0f; time < duration.count(); time += Time::step) {
-            play.RunFrames();
-            peak = std::max(peak, PeakOf(mixer.Listen(Time::step)));
-        }
-        return peak;
-    }
-
     Playground play{"small_site"};
     GameAudio& audio = *play->gameAudio;
-    AudioMixer& mixer = play.GetScene().Get<AudioMixer>();
 };
 
 TEST_F(GameAudioTest, TheThemeSwellsOnceAtHalfwayAndForGoodNearTheEnd) {
@@ -90,19 +80,31 @@ TEST_F(GameAudioTest, FootstepsFollowTheAnimationOrTheDistanceAndOnlyWhileWalkin
     }
 }
 
-TEST_F(GameAudioTest, AMinuteOfPlayIsNeitherSilentNorClippingAndTheSettingSilencesIt) {
-    GoToWork();
+TEST(GameMix, AMinuteOfASquadsWorkIsNeitherSilentNorClippingAndTheSettingSilencesIt) {
+    Playground play("proving_ground", {.settings = "workers_1,12\n",
+                                       .laterLevels = {"proving_ground", "proving_ground"}});
+    AudioMixer& mixer = play.GetScene().Get<AudioMixer>();
+    Bot bot(play.GetGame(), 1);
+    const auto loudestSampleOfASecond = [&] {
+        float peak = 0.0f;
+        for (float time = 0.0f; time < 1.0f; time += Time::step) {
+            bot.Act();
+            play.RunFrames();
+            peak = std::max(peak, PeakOf(mixer.Listen(Time::step)));
+        }
+        return peak;
+    };
     ASSERT_TRUE(mixer.OpenLoopback());
     for (int second = 0; second < 60; ++second) {
-        const float peak = PeakOver(1s);
+        const float peak = loudestSampleOfASecond();
         EXPECT_GT(peak, 0.03f) << second;
         EXPECT_LT(peak, 0.95f) << second;
     }
 
     play->settings->SoundSwitch();
-    PeakOver(0.1s);
-    audio.dynamite->Play();
-    EXPECT_EQ(PeakOver(1s), 0.0f);
+    loudestSampleOfASecond();
+    play->gameAudio->dynamite->Play();
+    EXPECT_EQ(loudestSampleOfASecond(), 0.0f);
 }
 
 }  // namespace

@@ -153,6 +153,22 @@ TEST(Indicator, OfAnArrowShowsOnlyWhileItIsOutOfSightAndFollowsTheWindow) {
     EXPECT_FALSE(IsShown(pin));
 }
 
+TEST(Indicator, StopsShortOfTheWallet) {
+    Playground play("arrow_trail");
+    play.Run(1s);
+    OffScreenIndicator& pin = *play.Get<TutorialArrow>("First").offScreenIndicator;
+    const View camera(Vec3(0.0f), Yaw(0), {}, {540.0f, 960.0f});
+    const Vec2 centre = camera.ScreenSize() / 2.0f;
+    const Rect counter = play.Get<RectTransform>("Materials/Rubble/Content").ScreenRect();
+    SceneObject& target = play.GetScene().Create("Target");
+    const float depthOfTheScreen = camera.WorldToScreenPoint({1.0f, 0.0f, 1.0f}).x - centre.x;
+    for (const float depth : {depthOfTheScreen, 1.0f}) {  // under the counter, and far beyond it
+        target.SetPosition(Vec3(counter.Center() - centre, depth));
+        pin.SetPosition(&target, camera, centre);
+        EXPECT_NEAR(TipOf(pin).y, counter.min.y - 12.0f, 1.0f) << depth;
+    }
+}
+
 TEST(Indicator, MarksAPlotUntilItsHouseStandsAlsoAfterARestart) {
     Playground play(LevelWith(SiteAt(15.0f)));
     EXPECT_FALSE(Site(play).offScreenIndicator);

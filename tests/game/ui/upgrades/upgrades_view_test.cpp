@@ -1,5 +1,6 @@
 #include "game/ui/upgrades/upgrades_view.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/skins.h"
 #include "game/core/upgrades/upgrades.h"
@@ -9,6 +10,7 @@
 #include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/characters.h"
 #include "game/squad/health/character_receive_area_damage.h"
+#include "game/ui/camera/game_camera.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/shop/shop.h"
@@ -22,7 +24,10 @@ namespace rebloom {
 namespace {
 
 using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr const char* prices = R"(power_3,4
@@ -108,6 +113,7 @@ TEST_F(UpgradesViewTest, TheLastLevelTakesNoMoreCoins) {
     EXPECT_EQ(Coins().Value(), 10000);
     EXPECT_FALSE(play->ui->shopView->isShown);
     EXPECT_THAT(TextsOf(play.Object("PowerRow")), Contains("MAX"));
+    EXPECT_THAT(TextsOf(play.Object("PowerRow")), Each(Not(HasSubstr("→"))));
     ExpectTextsFit(play, play.Object("PowerRow"));
 }
 
@@ -178,6 +184,18 @@ TEST_F(UpgradesViewTest, ASkinIsPaidOnceAndChangesTheLeaderAndItsPowersAtOnce) {
     EXPECT_FALSE(play->characters->loadedUnlimitedDog);
     play.Restart();
     EXPECT_FALSE(play->skins->selectedSkin);
+}
+
+TEST_F(UpgradesViewTest, TheLeaderStandsAboveThePanelWhileSkinsAreTriedOn) {
+    OpenBuilt();
+    play.Tap("SkinsTab");
+    for (const Vec2& window : {Vec2(540, 1260), Vec2(720, 960), Vec2(540, 960)}) {
+        play.GetInput().Resize(window);
+        play.Run(1s);
+        const Vec3 feet = play->gameCamera->mainCamera->GetView().WorldToScreenPoint(play.Player());
+        EXPECT_GT(feet.y, play.Get<RectTransform>("SkinsTab").ScreenRect().max.y);
+        EXPECT_LT(feet.y, 0.75f * window.y);
+    }
 }
 
 TEST(ShopSkins, AStoredChoiceCountsOnlyForASkinThatIsOwned) {
