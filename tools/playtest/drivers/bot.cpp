@@ -100,8 +100,7 @@ void Bot::PassThrough(const Screen& screen) {
     errand.reset();
     thumb.LetGo();
     if (screen.IsMap()) {
-        lastBusy = Now();
-        PickTheEarliestRegion();
+        PickAnEarlierRegion();
     } else if (screen.IsUpgrades()) {
         coinsLeftOver = game.collectableResources->money->Value();
         if (Eye(NextUpgradeTap(game), tappingTime)) {
@@ -111,13 +110,23 @@ void Bot::PassThrough(const Screen& screen) {
     Eye(screen.wayOn, readingTime);
 }
 
-void Bot::PickTheEarliestRegion() {
-    if (const City* city = game.cities->loadedCity.Get()) {
-        const auto region = std::ranges::find_if(city->cityRegions, &CityRegion::IsPlayable);
-        if (region != city->cityRegions.end() && !(*region)->IsSelected()) {
-            thumb.TapInWorld((*region)->center->Position());
-        }
+void Bot::PickAnEarlierRegion() {
+    const City* city = game.cities->loadedCity.Get();
+    const CityRegion* selected = city ? city->SelectedRegion() : nullptr;
+    if (!selected) {
+        return;
     }
+    const CityRegion* earlier = nullptr;
+    for (auto region = city->cityRegions.begin(); region->Get() != selected; ++region) {
+        earlier = (*region)->IsPlayable() ? region->Get() : earlier;
+    }
+    if (!earlier) {
+        lastBusy = Now();
+        return;
+    }
+    // Its near side, since its middle may lie under the play button.
+    constexpr float nearSide = 0.25f;
+    thumb.TapInWorld(Lerp(earlier->center->Position(), selected->center->Position(), nearSide));
 }
 
 bool Bot::TakeAnOffer() {

@@ -32,7 +32,7 @@ private:
     /// Taps a button once it has been eyed for so long. False for one that is out of reach.
     bool Eye(const Button* button, double moment);
     void PassThrough(const Screen& screen);
-    void PickTheEarliestRegion();
+    void PickAnEarlierRegion();
     bool TakeAnOffer();
     void Idle();
     void Play();
