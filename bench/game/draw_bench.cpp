@@ -97,7 +97,11 @@ void Busy(benchmark::State& state) {
     state.counters["triangles"] = stats.triangles;
     state.counters["fps"] = {1.0, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(Busy)->Name("Draw/Busy")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Busy)
+    ->Name("Draw/Busy")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// The share of that frame which stays on the processor when there is a graphics card.
 void ComposeFrame(benchmark::State& state) {

@@ -4,11 +4,9 @@
 #include "engine/base/files.h"
 #include "engine/content/content.h"
 #include "engine/store/preferences.h"
-#include "game/core/ecs/ecs_controller.h"
 #include "game/core/game.h"
 #include "game/core/levels.h"
 #include "game/core/running_game.h"
-#include "game/core/saves/auto_save.h"
 #include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
 #include "game/flow/win/win.h"
@@ -18,7 +16,6 @@
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/squad/walker/joystick.h"
 #include "game/ui/root/user_interface.h"
-#include "game/worksites/trees/tree.h"
 
 namespace rebloom {
 namespace {
@@ -47,33 +44,15 @@ struct Trial {
             engine.RunFrame();
         }
         game.characters->UnloadPlayer();
-        Unload();
+        game.locations->UnloadLocation();
+        engine.RunFrame();
         engine.GetContent().AddFile(
             "trial.json", R"({"template": "levels/parts/base", "children": [)" + children + "]}");
         game.levels->current->locationPrefab = engine.GetContent().LoadTemplate<Location>("trial");
     }
 
-    void Unload() {
-        running.GetGame().locations->UnloadLocation();
-        running.GetEngine().RunFrame();
-    }
-
     RunningGame running{{.contentDirectories = {ProgramDirectory() / "content"}}};
 };
-
-/// A level of the campaign's largest size, with its navigation mesh.
-void Load(benchmark::State& state) {
-    Trial trial(SquareOf("worksites/heaps/fallen_house", 12, 30.0f) + "," +
-                SquareOf("worksites/trees/dead_oak", 600, 5.0f) + "," +
-                SquareOf("squad/free_resident", 30, 19.0f) + "," +
-                SquareOf("props/wrecked_car", 25, 23.0f));
-    for (auto _ : state) {
-        trial.running.GetGame().locations->LoadLocation();
-        state.PauseTiming();
-        trial.Unload();
-        state.ResumeTiming();
-    }
-}
 
 /// The forest grows in area, and stays as dense.
 void NearestTree(benchmark::State& state) {
@@ -84,31 +63,6 @@ void NearestTree(benchmark::State& state) {
     CharacterWoodminerAbility& woodminer = *game.characters->loadedPlayer->woodminerAbility;
     for (auto _ : state) {
         woodminer.DetermineNearestTree(false);
-    }
-}
-
-/// A whole frame in which a squad chops at trees that will not fall, in such a forest.
-void ChoppingFrame(benchmark::State& state) {
-    Trial trial(SquareOf("worksites/trees/dead_oak", state.range(), 2.5f) + "," +
-                SquareOf("squad/worker", 8, 0.7f));
-    Game& game = trial.running.GetGame();
-    Engine& engine = trial.running.GetEngine();
-    game.locations->LoadLocation();
-    game.characters->LoadPlayer();
-    for (const Ref<Tree>& tree : game.locations->loadedLocation->trees) {
-        tree->maxHealth = tree->currentHealth = 1'000'000;
-    }
-    game.autoSave->SetEnabled(false);
-    for (int settling = 0; settling < 500; ++settling) {
-        engine.RunFrame();
-    }
-    if (!game.ecs->IsSomebodyAttackingTrees()) {
-        state.SkipWithError("nobody chops");
-    }
-
-    AllocationCounter allocations(state);
-    for (auto _ : state) {
-        engine.RunFrame();
     }
 }
 
@@ -141,9 +95,7 @@ void SquadWalk(benchmark::State& state) {
 }
 
 BENCHMARK(SquadWalk)->Name("Squad/Walk")->Arg(0)->Arg(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Load)->Name("Level/Load")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NearestTree)->Name("Trees/Nearest")->Arg(600)->Arg(2400);
-BENCHMARK(ChoppingFrame)->Name("Trees/ChoppingFrame")->Arg(600)->Arg(2400);
 
 }  // namespace
 }  // namespace rebloom

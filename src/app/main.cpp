@@ -1,3 +1,6 @@
+#include <clocale>
+#include <future>
+
 #include "app/options.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/log.h"
@@ -12,9 +15,15 @@
 namespace rebloom {
 namespace {
 
-void PlayUntilClosed(Engine& engine, Window& window) {
+/// Opening a window changes the process's locale for a moment, and numbers are being parsed here.
+bool StartInPlainLocale(RunningGame& running) {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    uselocale(plain);
+    return running.Start();
+}
+
+void PlayUntilClosed(Engine& engine, Window& window, Renderer& renderer) {
     Scene& scene = engine.GetScene();
-    Renderer renderer;
     FramePacer pacer;
     for (float seconds = Time::step; window.PumpEvents(scene.Get<Input>());) {
         engine.RunFrame(seconds);
@@ -23,24 +32,34 @@ void PlayUntilClosed(Engine& engine, Window& window) {
             renderer.Present();
             window.Swap();
         }
+        if (scene.time.frame == 1) {
+            LogInfo("The first picture is shown");
+        }
         seconds = pacer.WaitForFrame(scene.time.targetFrameRate);
     }
 }
 
 ExitCode Play(const Options& options) {
     RunningGame running(options.engine);
-    if (!running.Start()) {
-        return running.GetEngine().OwnsDataDirectory() ? exitBadInput : exitFailed;
+    if (!running.GetEngine().OwnsDataDirectory()) {
+        return exitFailed;
     }
+    // Loading takes about as long as opening the window and building the shaders, and shares
+    // nothing with them. The game is the other thread's until `get`.
+    auto hasStarted = std::async(std::launch::async, StartInPlainLocale, std::ref(running));
     std::string error;
     const std::unique_ptr<Window> window = Window::Open("Rebloom", options.windowSize, error);
+    const auto renderer = window ? std::make_unique<Renderer>() : nullptr;
+    if (!hasStarted.get()) {
+        return exitBadInput;
+    }
     if (!window) {
         LogError("Can't start: {}", error);
         return exitFailed;
     }
     window->Connect(running.GetScene().Get<Device>());
     running.GetScene().Get<AudioMixer>().OpenSpeakers();
-    PlayUntilClosed(running.GetEngine(), *window);
+    PlayUntilClosed(running.GetEngine(), *window, *renderer);
     return exitDone;
 }
 

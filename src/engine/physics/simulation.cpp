@@ -17,6 +17,15 @@ constexpr unsigned maxStandIns = 16384;
 constexpr float contactLookAhead = 0.2f;
 constexpr int solverIterations = 20;
 constexpr float touchingDistance = 0.01f;
+/// Room for this many touching pairs is cleared at every start; any more go on the heap.
+constexpr int pooledPairs = 1024;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = pooledPairs;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = pooledPairs;
+    return sizes;
+}
 
 }  // namespace
 
@@ -61,7 +70,8 @@ void Simulation::Dispatcher::Collide(btBroadphasePair& pair, btCollisionDispatch
 }
 
 Simulation::Simulation(const CollisionMatrix& matrix)
-    : dispatcher(configuration, matrix),
+    : configuration(PoolSizes()),
+      dispatcher(configuration, matrix),
       broadphase(ToBullet(Vec3(-worldReach)), ToBullet(Vec3(worldReach)), maxStandIns),
       world(&dispatcher, &broadphase, &solver, &configuration) {
     world.setForceUpdateAllAabbs(false);

@@ -10,14 +10,21 @@ REGISTER_ASSET(Model);
 void Model::Prepare(Problems& problems) {
     assembly = Assemble(shapes);
     for (const Piece& piece : assembly.pieces) {
-        const size_t slot = std::ranges::find(materials, piece.material) - materials.begin();
-        if (slot == materials.size()) {
+        if (std::ranges::count(materials, piece.material) == 0) {
             materials.push_back(piece.material);
-            mesh.sections.emplace_back();
         }
-        AddToMesh(piece, mesh, slot);
     }
-    problems.Require(!mesh.vertices.empty(), "shapes", "there is nothing to draw");
+    problems.Require(!assembly.pieces.empty(), "shapes", "there is nothing to draw");
+}
+
+Mesh Model::BuildMesh() const {
+    Mesh built;
+    built.sections.resize(materials.size());
+    for (const Piece& piece : assembly.pieces) {
+        AddToMesh(piece, built, std::ranges::find(materials, piece.material) - materials.begin());
+    }
+    built.vertices.shrink_to_fit();
+    return built;
 }
 
 }  // namespace rebloom

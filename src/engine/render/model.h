@@ -7,14 +7,14 @@
 
 namespace rebloom {
 
-/// Shapes written as text, merged into one mesh on loading. See docs/models.md.
+/// Shapes written as text, merged into one mesh when that is first asked for. See docs/models.md.
 class Model : public Asset {
 public:
     std::vector<Shape> shapes;
 
     FIELDS(shapes)
 
-    const Mesh& GetMesh() const { return mesh; }
+    const Mesh& GetMesh() const { return mesh ? *mesh : mesh.emplace(BuildMesh()); }
     /// One for each of the mesh's sections; null for plain colours.
     const std::vector<Material*>& Materials() const { return materials; }
     /// Its shapes as they are placed, for the models that include it and for their shadows.
@@ -22,9 +22,10 @@ public:
 
 private:
     void Prepare(Problems& problems) override;
+    Mesh BuildMesh() const;
 
     Assembly assembly;
-    Mesh mesh;
+    mutable std::optional<Mesh> mesh;
     std::vector<Material*> materials;
 };
 

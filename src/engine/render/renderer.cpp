@@ -45,8 +45,12 @@ void DrawWorld(const Frame& frame, gl::TriangleDrawer& drawer) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     drawer.Load(frame.surfaces);
-    drawer.Draw(frame.surfaces, SurfaceList::standing);
+    // The ground is many pixels and the rest is many triangles. A renderer on the processor fills
+    // the one on its other cores while this thread sets up the other.
     drawer.Draw(frame.surfaces, SurfaceList::ground);
+    glFlush();
+    drawer.Draw(frame.surfaces, SurfaceList::standing);
+    glFlush();
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

@@ -29,7 +29,7 @@ struct SurfaceVertex {
 class SurfaceList {
 public:
     /// In drawing order. The ground is every triangle that lies low, and takes the shadows.
-    enum Pass { standing, ground, blendedGround, blended, passCount };
+    enum Pass { ground, standing, blendedGround, blended, passCount };
 
     /// Adds what the view sees of one material slot.
     void Add(const MeshRenderer& renderer, int slot, const View& view, const Sunlight& sun);

@@ -4,6 +4,8 @@ namespace rebloom::gl {
 namespace {
 
 constexpr int mostIdleFrames = 3000;
+/// Uploads go in strips: a second copy of a whole atlas page costs more than the rest of the work.
+constexpr int rowsPerStrip = 32;
 
 Pixel Premultiplied(Pixel pixel) {
     const auto scaled = [&](uint8_t value) {
@@ -26,11 +28,14 @@ void Allocate(const Texture& texture) {
 
 void Upload(const Texture& texture, Texture::Rows rows) {
     const Bitmap& bitmap = texture.Pixels();
-    std::vector<Pixel> pixels(bitmap.pixels.begin() + rows.begin * bitmap.width,
-                              bitmap.pixels.begin() + rows.end * bitmap.width);
-    std::ranges::transform(pixels, pixels.begin(), Premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, bitmap.width, rows.end - rows.begin, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<Pixel> strip(rowsPerStrip * bitmap.width);
+    for (int top = rows.begin; top < rows.end; top += rowsPerStrip) {
+        const int height = std::min(rowsPerStrip, rows.end - top);
+        const std::span source(&bitmap.pixels[top * bitmap.width], height * bitmap.width);
+        std::ranges::transform(source, strip.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, bitmap.width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
+    }
     if (texture.GetSampling() == Texture::Sampling::Tile) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

@@ -18,6 +18,7 @@ class LocationRuinedObject;
 class LocationSegment;
 class NavMeshSurface;
 class ParticleArea;
+class Resident;
 class ResidentGroup;
 class Ruins;
 class TextureArea;
@@ -111,6 +112,9 @@ private:
     void SetRuinsSaveData(const SaveData& record);
     void SetResidentsSaveData(const SaveData& record);
     Routine rebuildNavmeshAsync();
+
+    /// In the order of the record: all that the level began with, inactive ones too.
+    std::vector<Ref<Resident>> residents;
 };
 
 }  // namespace rebloom

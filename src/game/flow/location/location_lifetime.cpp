@@ -12,6 +12,7 @@
 #include "game/perks/perks_components.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
+#include "game/squad/residents/resident.h"
 #include "game/squad/residents/resident_group.h"
 #include "game/ui/guidance/off_screen_indicators.h"
 #include "game/ui/guidance/tutorial_arrow_group.h"
@@ -65,6 +66,8 @@ void Location::Init(Game& root) {
     }
 
     RebuildNavmesh();
+    const std::vector<Resident*> everyone = Object().FindAll<Resident>(Search::IncludeInactive);
+    residents.assign(everyone.begin(), everyone.end());
     isInitialized = true;
 }
 

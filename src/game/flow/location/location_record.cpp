@@ -30,7 +30,7 @@ Location::SaveData Location::GetSaveData() const {
     for (const Ref<Ruins>& site : ruins) {
         record.ruins.push_back(site->GetSaveData());
     }
-    for (const Resident* resident : Object().FindAll<Resident>(Search::IncludeInactive)) {
+    for (const Ref<Resident>& resident : residents) {
         record.residents.push_back(resident->GetSaveData());
     }
     return record;
@@ -59,9 +59,10 @@ void Location::SetRuinsSaveData(const SaveData& record) {
 }
 
 void Location::SetResidentsSaveData(const SaveData& record) {
-    const std::vector<Resident*> residents = Object().FindAll<Resident>(Search::IncludeInactive);
     if (record.isCompleted) {
-        std::ranges::for_each(residents, &Resident::SettleImmediate);
+        for (const Ref<Resident>& resident : residents) {
+            resident->SettleImmediate();
+        }
         return;
     }
     const PlayerMarker* spawn = GetPlayerSpawnPosition(game->experience->currentLevelIndex);
