@@ -37,11 +37,6 @@ void Animator::SetLayerWeight(int layer, float weight) {
     }
 }
 
-float Animator::GetLayerWeight(int layer) {
-    const LayerPlayer* player = FindLayer(layer);
-    return player ? player->weight : 0.0f;
-}
-
 void Animator::SetFloat(AnimationId name, float value) {
     if (float* parameter = FindParameter(name); parameter && std::isfinite(value)) {
         *parameter = value;

@@ -27,7 +27,6 @@ public:
 
     /// Clamped to 0..1. The first layer starts at 1, the others at 0.
     void SetLayerWeight(int layer, float weight);
-    float GetLayerWeight(int layer);
 
     void SetFloat(AnimationId name, float value);
     float GetFloat(AnimationId name);

@@ -163,10 +163,6 @@ Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxAngle) {
-    return Slerp(from, to, Fraction(maxAngle, Angle(from, to)));
-}
-
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vec4(axes[0] * scale.x, 0.0f), Vec4(axes[1] * scale.y, 0.0f),

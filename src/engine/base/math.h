@@ -122,7 +122,6 @@ Quat FromToRotation(Vec3 from, Vec3 to);
 float Angle(Quat from, Quat to);
 /// Turns the short way round, with `t` clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxAngle);
 /// The matrix that scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 

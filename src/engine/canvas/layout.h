@@ -87,7 +87,6 @@ public:
     FIELDS(mode, aspectRatio)
 
     /// Width over height.
-    float AspectRatio() const { return aspectRatio; }
     void SetAspectRatio(float ratio);
 
 private:

@@ -20,7 +20,6 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view newText);
-    bool IsEditing() const { return isEditing; }
 
 private:
     void OnClick() override;

@@ -31,10 +31,6 @@ void MaterialProperties::SetFloat(std::string_view name, float value) {
     SetIfNamed(name, "_TexScale_1", textureSize, value);
 }
 
-void MaterialProperties::SetVector(std::string_view name, Vec4 value) {
-    SetIfNamed(name, "_MainTex_ST", tilingAndOffset, value);
-}
-
 void MaterialProperties::SetTexture(std::string_view name, Picture* value) {
     SetIfNamed(name, "_MainTex", texture, value);
 }

@@ -29,7 +29,6 @@ struct MaterialProperties {
     // The same by shader name. Setting an unknown name logs an error.
     void SetColor(std::string_view name, Color value);
     void SetFloat(std::string_view name, float value);
-    void SetVector(std::string_view name, Vec4 value);
     void SetTexture(std::string_view name, Picture* value);
 
     /// These values, with `below` showing through where they are unset.

@@ -89,8 +89,6 @@ private:
     virtual void OnDisable() {}
     /// Only if it woke. The rest of its branch still exists.
     virtual void OnDestroy() {}
-    /// Its object's layer has changed, while it is running.
-    virtual void OnLayerChanged() {}
     /// The world placement that was last read is out of date; not called again until it is read
     /// anew. Only take a note here: the move is still being spread through the branch.
     virtual void OnMoved() {}

@@ -19,17 +19,6 @@ Scene& SceneObject::GetScene() const {
     return *scene;
 }
 
-void SceneObject::SetLayer(Layer newLayer) {
-    if (std::exchange(layer, newLayer) == newLayer) {
-        return;
-    }
-    for (size_t i = 0; i < components.size(); ++i) {
-        if (components[i]->isRunning) {
-            components[i]->OnLayerChanged();
-        }
-    }
-}
-
 void SceneObject::SetActive(bool active) {
     if (std::exchange(isActiveSelf, active) != active) {
         RefreshActivity();
@@ -112,10 +101,6 @@ void SceneObject::SetSiblingIndex(int index) {
         std::erase(siblings, this);
         siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), this);
     }
-}
-
-void SceneObject::SetAsLastSibling() {
-    SetSiblingIndex(parent ? parent->ChildCount() : 0);
 }
 
 bool SceneObject::IsUnder(const SceneObject& ancestor) const {

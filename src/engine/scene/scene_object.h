@@ -35,11 +35,10 @@ public:
     /// The template that this object is the root of a copy of, if any.
     const TemplateFile* source = nullptr;
 
-    bool IsInScene() const { return scene != nullptr; }
     Scene& GetScene() const;
 
     Layer GetLayer() const { return layer; }
-    void SetLayer(Layer newLayer);
+    void SetLayer(Layer newLayer) { layer = newLayer; }
 
     bool IsActiveSelf() const { return isActiveSelf; }
     /// In a scene and switched on, with every ancestor.
@@ -62,7 +61,6 @@ public:
     SceneObject* Child(int index) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
     /// True also for the object itself.
     bool IsUnder(const SceneObject& ancestor) const;
     SceneObject& CreateChild(std::string childName);

@@ -54,7 +54,6 @@ void Transform::Refresh() const {
         worldMatrix = parent->WorldMatrix() * worldMatrix;
         worldRotation = parent->worldRotation * worldRotation;
     }
-    ++moveCount;
     isStale = false;
 }
 

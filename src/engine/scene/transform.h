@@ -45,8 +45,6 @@ public:
     /// An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
 
-    /// Differs from an earlier reading if the object has moved in the world since.
-    uint32_t MoveCount() const { return Refreshed().moveCount; }
 
 private:
     friend class SceneObject;
@@ -71,7 +69,6 @@ private:
 
     mutable Mat4 worldMatrix{1.0f};
     mutable Quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable uint32_t moveCount = 0;
     mutable bool isStale = true;
     bool hasMoveWatchers = false;
 };

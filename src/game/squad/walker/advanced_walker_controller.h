@@ -41,7 +41,6 @@ public:
 
     /// The way to walk from now on; length 1 is `movementSpeed`. The last call of a frame stands.
     void SetManualVelocity(Vec3 velocity);
-    Vec3 TargetManualVelocity() const { return targetManualVelocity; }
     /// The ground direction that a stick deflection means, at most 1 long.
     Vec3 InputDirection(Vec2 input) const;
 

@@ -28,7 +28,7 @@ void RateUsView::Init(UserInterface& root) {
     buttonVote->Init(*this, this, &RateUsView::OnVoteClicked);
     buttonClose->Init(*this, this, &RateUsView::Hide);
     for (int star = 0; star < std::ssize(starsButtons); ++star) {
-        starsButtons[star]->Init(*this, this, [this, star] { SetVote(star + 1); });
+        starsButtons[star]->Init(*this, this, [this, star] { OnStarClicked(star + 1); });
     }
 }
 
@@ -46,8 +46,12 @@ void RateUsView::Show() {
     show = true;
     bg->SetActive(true);
     panelMover->Show();
+    ResetStuff();
+}
+
+void RateUsView::ResetStuff() {
     ShowThanks(false);
-    SetVote(0);
+    OnStarClicked(0);
 }
 
 void RateUsView::Hide() {
@@ -63,11 +67,11 @@ void RateUsView::ShowThanks(bool shown) {
     SetActive(enableObjectsOnVote, shown);
 }
 
-void RateUsView::SetVote(int stars) {
-    userVote = stars;
-    buttonVote->Object().SetActive(stars > 0);
+void RateUsView::OnStarClicked(int starNumber) {
+    userVote = starNumber;
+    buttonVote->Object().SetActive(starNumber > 0);
     for (int star = 0; star < std::ssize(starsImages); ++star) {
-        starsImages[star]->color = star < stars ? defaultStarColor : darkStarColor;
+        starsImages[star]->color = star < starNumber ? defaultStarColor : darkStarColor;
     }
 }
 

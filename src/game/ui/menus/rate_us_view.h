@@ -38,7 +38,8 @@ public:
 private:
     bool HasVoted() const;
     void ShowThanks(bool shown);
-    void SetVote(int stars);
+    void ResetStuff();
+    void OnStarClicked(int starNumber);
     void OnVoteClicked();
     Routine showAfter(float delay);
     Routine thankAndHide();
