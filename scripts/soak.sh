@@ -11,14 +11,16 @@ scripts/build.sh "$preset"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# 1,000,000 frames in all: ten seeds of 2,000 game seconds.
+# 1,000,000 frames in all: eight seeds of 2,500 game seconds.
 monkey() {
-    seq 10 | xargs -P "$(nproc)" -I SEED "build/$preset/rebloom-playtest" \
-        --data-dir "$scratch/SEED" --driver monkey --seed SEED --seconds 2000
+    seq 8 | xargs -P "$(nproc)" -I SEED "build/$preset/rebloom-playtest" \
+        --data-dir "$scratch/SEED" --driver monkey --seed SEED --seconds 2500
 }
 
+# 1,000 kills in all: eight seeds of 125.
 kills() {
-    REBLOOM_FULL_SOAK=1 "build/$preset/game-tests" --gtest_filter='Soak.*'
+    seq 8 | REBLOOM_FULL_SOAK=1 xargs -P "$(nproc)" -I SEED "build/$preset/game-tests" \
+        --gtest_filter='Soak.*' --gtest_random_seed=SEED
 }
 
 damage() {

@@ -119,7 +119,7 @@ void ExpectOneWholeFrame(const StoredValues& found, const Journal& journal, int 
 }
 
 TEST(Soak, EveryKillLeavesOneRecentFrameFromWhichTheGameCanBeWon) {
-    const int kills = IsFullSoak() ? 1000 : 8;
+    const int kills = IsFullSoak() ? 125 : 8;  // the full soak runs eight of these
     SoakGround play;
     const int framesAtRisk =
         static_cast<int>(play->gameConfig->autoSaveInterval / Time::step) + framesPerDiskWait + 2;
@@ -127,7 +127,7 @@ TEST(Soak, EveryKillLeavesOneRecentFrameFromWhichTheGameCanBeWon) {
 
     void* shared =
         mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    Random random(1);
+    Random random(GTEST_FLAG_GET(random_seed));
     Standing secured;
     for (int round = 0; round < kills && !HasFailure(); ++round) {
         SCOPED_TRACE(fmt::format("kill {}", round));
