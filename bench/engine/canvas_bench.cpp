@@ -11,8 +11,9 @@ namespace {
 /// Sixty labelled icons in nested layouts: more than any screen of the game shows at once.
 Canvases& ShowPriceList(Engine& engine) {
     Content& content = engine.GetContent();
-    content.AddFile("prices.json",
-                    R"({"components": {"RectTransform": {}, "Canvas": {}, "Grid": {"columns": 5}}})");
+    content.AddFile(
+        "prices.json",
+        R"({"components": {"RectTransform": {}, "Canvas": {}, "Grid": {"columns": 5}}})");
     Scene& scene = engine.GetScene();
     SceneObject& grid = scene.Instantiate(content.LoadTemplate("prices"));
     for (int i = 0; i < 60; ++i) {

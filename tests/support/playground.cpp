@@ -56,10 +56,9 @@ void Playground::Start() {
     if (!options.playsCampaign) {
         directories.insert(directories.begin(), ProgramDirectory() / "fixtures");
     }
-    running.emplace(EngineOptions{
-        .contentDirectories = directories,
-        .dataDirectory = directory.Path(),
-        .seed = options.seed});
+    running.emplace(EngineOptions{.contentDirectories = directories,
+                                  .dataDirectory = directory.Path(),
+                                  .seed = options.seed});
     Content& content = running->GetEngine().GetContent();
     if (!options.playsCampaign) {
         AddFixtureContent(content, levels, options);

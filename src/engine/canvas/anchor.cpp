@@ -4,13 +4,13 @@ namespace rebloom {
 namespace {
 
 constexpr std::pair<std::string_view, Anchor> namedAnchors[] = {
-    {"topLeft", {{0.0f, 1.0f}, {0.0f, 1.0f}}},    {"top", {{0.5f, 1.0f}, {0.5f, 1.0f}}},
-    {"topRight", {{1.0f, 1.0f}, {1.0f, 1.0f}}},   {"left", {{0.0f, 0.5f}, {0.0f, 0.5f}}},
-    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},     {"right", {{1.0f, 0.5f}, {1.0f, 0.5f}}},
-    {"bottomLeft", {{0.0f, 0.0f}, {0.0f, 0.0f}}}, {"bottom", {{0.5f, 0.0f}, {0.5f, 0.0f}}},
+    {"topLeft", {{0.0f, 1.0f}, {0.0f, 1.0f}}},     {"top", {{0.5f, 1.0f}, {0.5f, 1.0f}}},
+    {"topRight", {{1.0f, 1.0f}, {1.0f, 1.0f}}},    {"left", {{0.0f, 0.5f}, {0.0f, 0.5f}}},
+    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},      {"right", {{1.0f, 0.5f}, {1.0f, 0.5f}}},
+    {"bottomLeft", {{0.0f, 0.0f}, {0.0f, 0.0f}}},  {"bottom", {{0.5f, 0.0f}, {0.5f, 0.0f}}},
     {"bottomRight", {{1.0f, 0.0f}, {1.0f, 0.0f}}}, {"fill", {{0.0f, 0.0f}, {1.0f, 1.0f}}},
-    {"topEdge", {{0.0f, 1.0f}, {1.0f, 1.0f}}},    {"bottomEdge", {{0.0f, 0.0f}, {1.0f, 0.0f}}},
-    {"leftEdge", {{0.0f, 0.0f}, {0.0f, 1.0f}}},   {"rightEdge", {{1.0f, 0.0f}, {1.0f, 1.0f}}},
+    {"topEdge", {{0.0f, 1.0f}, {1.0f, 1.0f}}},     {"bottomEdge", {{0.0f, 0.0f}, {1.0f, 0.0f}}},
+    {"leftEdge", {{0.0f, 0.0f}, {0.0f, 1.0f}}},    {"rightEdge", {{1.0f, 0.0f}, {1.0f, 1.0f}}},
     {"across", {{0.0f, 0.5f}, {1.0f, 0.5f}}},
 };
 

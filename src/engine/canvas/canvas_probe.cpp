@@ -57,8 +57,9 @@ std::vector<Text*> ShownTexts(const Scene& scene) {
 
 std::vector<Text*> OverflowingTexts(const SceneObject& branch) {
     std::vector<Text*> texts = branch.FindAll<Text>();
-    std::erase_if(texts,
-                  [](const Text* text) { return !text->IsRunning() || !text->Arranged().Overflows(); });
+    std::erase_if(texts, [](const Text* text) {
+        return !text->IsRunning() || !text->Arranged().Overflows();
+    });
     return texts;
 }
 

@@ -71,7 +71,8 @@ void Image::Paint(Brush& brush, const Rect& box) const {
         return;
     }
 
-    const Rect rect = fit == ImageFit::contain ? box.Aligned(ownSize * containScale, Vec2(0.5f)) : box;
+    const Rect rect =
+        fit == ImageFit::contain ? box.Aligned(ownSize * containScale, Vec2(0.5f)) : box;
     const Vec2 scale = rect.Size() / ownSize;
     const Sprite sprite = spriteAt(std::sqrt(scale.x * scale.y));
     if (fillDirection == FillDirection::clockwise) {

@@ -45,7 +45,6 @@ public:
     /// An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
 
-
 private:
     friend class SceneObject;
 

@@ -8,7 +8,8 @@
 namespace rebloom {
 
 bool IsWorkPaused(const Game& game) {
-    return game.ui->upgradesView->isShown || game.locations->IsLocationSegmentHideAnimationPlaying();
+    return game.ui->upgradesView->isShown ||
+           game.locations->IsLocationSegmentHideAnimationPlaying();
 }
 
 }  // namespace rebloom

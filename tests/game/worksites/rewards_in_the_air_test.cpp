@@ -12,7 +12,8 @@ namespace {
 
 TEST(RewardsInTheAir, ArePaidOnceOnLeavingAndNoTokenStaysOverTheMap) {
     // So slow that nothing arrives by itself.
-    Playground play(LevelWith(SiteAt(3.0f)), {.sceneOverrides = R"({"Ecs/Worksites": {"components": {
+    Playground play(LevelWith(SiteAt(3.0f)),
+                    {.sceneOverrides = R"({"Ecs/Worksites": {"components": {
         "systems::RuinsPieceFlyAnimation": {"delay": 100},
         "systems::BuildingRewardAnimation": {"interval": 100},
         "systems::ExtractedResourceAnimation": {"delayMin": 100, "delayMax": 100},
@@ -25,7 +26,8 @@ TEST(RewardsInTheAir, ArePaidOnceOnLeavingAndNoTokenStaysOverTheMap) {
 
     GoToMap(play);
     EXPECT_FALSE(play.GetWorld().Filter<components::BuildingRewardAnimation>().Any());
-    EXPECT_FALSE(play.GetWorld().Filter<components::ExtractedResourceFlyToBuildingAnimation>().Any());
+    EXPECT_FALSE(
+        play.GetWorld().Filter<components::ExtractedResourceFlyToBuildingAnimation>().Any());
     EXPECT_FALSE(play->extractedResources->Object().FindFirst<ExtractedResource>());
 
     play.Restart();

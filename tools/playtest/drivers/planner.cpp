@@ -1,10 +1,7 @@
 #include "tools/playtest/drivers/planner.h"
 
-#include "game/core/wallet/collectable_resources.h"
-#include "game/squad/residents/resident_group.h"
-#include "game/worksites/exchanger/building_exchanger.h"
-#include "tools/playtest/drivers/bargains.h"
 #include "game/core/game.h"
+#include "game/core/wallet/collectable_resources.h"
 #include "game/flow/location/locations.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
@@ -12,12 +9,15 @@
 #include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/squad/residents/resident.h"
+#include "game/squad/residents/resident_group.h"
+#include "game/worksites/exchanger/building_exchanger.h"
 #include "game/worksites/plots/building_cell.h"
 #include "game/worksites/ruins/ruins.h"
 #include "game/worksites/scenery/texture_area.h"
 #include "game/worksites/tokens/extracted_resource_pool.h"
 #include "game/worksites/tokens/extracted_resources.h"
 #include "game/worksites/trees/tree.h"
+#include "tools/playtest/drivers/bargains.h"
 
 namespace rebloom {
 namespace {
@@ -131,7 +131,8 @@ std::optional<Errand> Planner::SupplyAPlot() const {
     return std::nullopt;
 }
 
-std::optional<Errand> Planner::Obtain(const CollectableResource& resource, int amount, int trades) const {
+std::optional<Errand> Planner::Obtain(const CollectableResource& resource, int amount,
+                                      int trades) const {
     if (resource.Value() >= amount) {
         return std::nullopt;
     }

@@ -22,7 +22,8 @@ int Cities::RepeatedCurrentCityIndex() const {
 
 int Cities::GetCityIndexByLevel(const Level& level) const {
     for (int index = 0; index < std::ssize(cities->list); ++index) {
-        if (std::ranges::count(cities->list[index]->cityPrefab->RegionLevels(), level.id, &Level::id) > 0) {
+        if (std::ranges::count(cities->list[index]->cityPrefab->RegionLevels(), level.id,
+                               &Level::id) > 0) {
             return index;
         }
     }

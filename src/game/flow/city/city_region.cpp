@@ -20,7 +20,8 @@ void CityRegion::Init(City& owner) {
     center = center ? center.Get() : &Object();
     cityRegionMesh = Object().FindFirst<CityRegionMesh>();
     ruinedEnvironment = Object().FindFirst<CityRegionRuinedEnvironment>(Search::IncludeInactive);
-    restoredEnvironment = Object().FindFirst<CityRegionRestoredEnvironment>(Search::IncludeInactive);
+    restoredEnvironment =
+        Object().FindFirst<CityRegionRestoredEnvironment>(Search::IncludeInactive);
 }
 
 void CityRegion::LoadProgress() {

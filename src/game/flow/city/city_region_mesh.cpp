@@ -21,7 +21,8 @@ void CityRegionMesh::ApplyMaterials() {
     if (MeshRenderer* renderer = GetComponent<MeshRenderer>()) {
         const bool isHealed = ground == GroundMaterial::healed;
         Material* border = isHealed ? healedBorderMaterial : burnedBorderMaterial;
-        renderer->SetMaterial(groundMaterialIndex, isHealed ? healedGroundMaterial : burnedGroundMaterial);
+        renderer->SetMaterial(groundMaterialIndex,
+                              isHealed ? healedGroundMaterial : burnedGroundMaterial);
         renderer->SetMaterial(outlineMaterialIndex, outline ? outlineMaterial : border);
     }
 }

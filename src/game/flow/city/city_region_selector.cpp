@@ -13,12 +13,15 @@ namespace rebloom {
 REGISTER_COMPONENT(LinkToSceneObject);
 REGISTER_COMPONENT(CityRegionSelector);
 
-void CityRegionSelector::Init(MainMenuView& view) { mainMenuView = view; }
+void CityRegionSelector::Init(MainMenuView& view) {
+    mainMenuView = view;
+}
 
 void CityRegionSelector::OnPointerDown(const Pointer& pointer) {
     const Camera& camera = *mainMenuView->GetGame().gameCamera->mainCamera;
     const Ray ray = camera.ScreenPointToRay(pointer.position);
-    const auto hit = GetScene().Get<Physics>().Raycast(ray, camera.farClip, CastFilter().WithoutBodies());
+    const auto hit =
+        GetScene().Get<Physics>().Raycast(ray, camera.farClip, CastFilter().WithoutBodies());
     const auto* link = hit ? hit->collider->GetComponent<LinkToSceneObject>() : nullptr;
     if (auto* region = link && link->target ? link->target->GetComponent<CityRegion>() : nullptr) {
         mainMenuView->OnCityRegionClicked(*region);

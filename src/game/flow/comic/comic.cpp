@@ -24,7 +24,9 @@ void Comic::Init(Comics& owner) {
     skipButton->Init(*owner.game->ui->comicsView, this, &Comic::OnSkipButtonClicked);
 }
 
-void Comic::DeInit() { skipButton->RemoveEntity(); }
+void Comic::DeInit() {
+    skipButton->RemoveEntity();
+}
 
 float Comic::GetComicLength() const {
     float length = 0.0f;

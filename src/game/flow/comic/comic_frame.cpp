@@ -22,7 +22,8 @@ void ComicFrame::SampleWithNormalizedTime(float normalizedTime) {
 void ComicFrame::Check(Problems& problems) const {
     problems.Require(mover != nullptr, "mover", "is missing");
     problems.Require(!hasAnimation || frameAnimator, "frameAnimator", "is missing");
-    problems.Require(showDuration >= 0.0f && animationDuration >= 0.0f, "showDuration", "a duration is negative");
+    problems.Require(showDuration >= 0.0f && animationDuration >= 0.0f, "showDuration",
+                     "a duration is negative");
 }
 
 void ComicText::Awake() {

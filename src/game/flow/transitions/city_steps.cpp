@@ -19,11 +19,15 @@ namespace rebloom {
 namespace {
 
 /// There is one after `DressCity`: every city has an initial region.
-CityRegion& SelectedRegion(const Game& game) { return *Ref(LoadedCity(game).SelectedRegion()); }
+CityRegion& SelectedRegion(const Game& game) {
+    return *Ref(LoadedCity(game).SelectedRegion());
+}
 
 }  // namespace
 
-City& LoadedCity(const Game& game) { return *game.cities->loadedCity; }
+City& LoadedCity(const Game& game) {
+    return *game.cities->loadedCity;
+}
 
 void CorrectSavedCity(Game& game) {
     const int index = game.cities->GetCityIndexByLevel(*game.levels->current);
@@ -55,7 +59,9 @@ void LoadDressedCity(Game& game, const Level* preferred) {
     DressCity(game, preferred);
 }
 
-void ChooseSelectedLevel(Game& game) { game.levels->current = SelectedRegion(game).level; }
+void ChooseSelectedLevel(Game& game) {
+    game.levels->current = SelectedRegion(game).level;
+}
 
 int CompleteCity(Game& game) {
     const int completed = game.saves->City();
@@ -83,7 +89,8 @@ void FrameCity(Game& game) {
 void CreateMapWalker(Game& game) {
     City& city = LoadedCity(game);
     const CityRegion& region = SelectedRegion(game);
-    Character& walker = game.GetScene().Instantiate(game.characters->mapCharacterPrefab, &city.Object(), region.center->Position());
+    Character& walker = game.GetScene().Instantiate(game.characters->mapCharacterPrefab,
+                                                    &city.Object(), region.center->Position());
     walker.Init(*game.characters);
     city.createdCharacter = walker;
     city.SendWalkerTo(region);

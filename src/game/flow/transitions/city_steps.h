@@ -2,7 +2,8 @@
 
 #include "engine/scene/routine.h"
 
-/// The steps that the switches take with a city: to show its map, or only to choose a level from it.
+/// The steps that the switches take with a city: to show its map, or only to choose a level from
+/// it.
 namespace rebloom {
 
 class City;

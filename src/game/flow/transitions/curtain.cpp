@@ -13,13 +13,21 @@ Routine fade(Image& image, Color from, Color to, float duration) {
     co_await Over(duration, [&](float t) { image.color = Lerp(from, to, t); });
 }
 
-Routine cover(LoadingScreen& screen) { return fadeToBlack(*screen.fadeInOutImage, screen.fadeDuration); }
-Routine uncover(LoadingScreen& screen) { return fadeToClear(*screen.fadeInOutImage, screen.fadeDuration); }
+Routine cover(LoadingScreen& screen) {
+    return fadeToBlack(*screen.fadeInOutImage, screen.fadeDuration);
+}
+Routine uncover(LoadingScreen& screen) {
+    return fadeToClear(*screen.fadeInOutImage, screen.fadeDuration);
+}
 
 }  // namespace
 
-Routine fadeToBlack(Image& image, float duration) { return fade(image, colors::clear, colors::black, duration); }
-Routine fadeToClear(Image& image, float duration) { return fade(image, colors::black, colors::clear, duration); }
+Routine fadeToBlack(Image& image, float duration) {
+    return fade(image, colors::clear, colors::black, duration);
+}
+Routine fadeToClear(Image& image, float duration) {
+    return fade(image, colors::black, colors::clear, duration);
+}
 
 Routine showLoadingScreen(Game& game) {
     co_await cover(*game.ui->loadingScreen);

@@ -1,5 +1,6 @@
 #include "game/flow/transitions/game_transitions.h"
 
+#include "engine/scene/calls.h"
 #include "game/core/game.h"
 #include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
@@ -7,7 +8,6 @@
 #include "game/services/analytics/game_metrica.h"
 #include "game/ui/audio/audio_source_pool.h"
 #include "game/ui/audio/game_audio.h"
-#include "engine/scene/calls.h"
 
 namespace rebloom {
 
@@ -32,7 +32,8 @@ Routine GameTransitions::run(Routine transition) {
     isSwitching = false;
 
     // The last building may have been finished while no win could begin.
-    if (const Ref<Location> location = game->locations->loadedLocation; location && !location->ruins.empty()) {
+    if (const Ref<Location> location = game->locations->loadedLocation;
+        location && !location->ruins.empty()) {
         game->win->Check();
     }
 }

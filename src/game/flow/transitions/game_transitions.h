@@ -8,8 +8,8 @@ class Game;
 class Level;
 
 /// Owns every switch between the comic, the city map and a level. A starter runs its switch's first
-/// step at once; while one switch runs, every other is refused. The map and a level are never loaded
-/// together, and frame waits keep the heavy steps in frames of their own.
+/// step at once; while one switch runs, every other is refused. The map and a level are never
+/// loaded together, and frame waits keep the heavy steps in frames of their own.
 class GameTransitions : public Component {
 public:
     void Init(Game& owner);

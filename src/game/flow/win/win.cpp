@@ -95,12 +95,22 @@ bool Win::CanBegin() const {
     return allow && game->locations->loadedLocation && !game->gameTransitions->IsSwitching();
 }
 
-void Win::SetMaterialsColorPosition(float progress) { AimAll(materials, progress); }
-void Win::SetUiGraphicsColorPosition(float progress) { AimAll(uiGraphics, progress); }
-void Win::ResetMaterials() { ResetAll(materials); }
-void Win::ResetUIGraphics() { ResetAll(uiGraphics); }
+void Win::SetMaterialsColorPosition(float progress) {
+    AimAll(materials, progress);
+}
+void Win::SetUiGraphicsColorPosition(float progress) {
+    AimAll(uiGraphics, progress);
+}
+void Win::ResetMaterials() {
+    ResetAll(materials);
+}
+void Win::ResetUIGraphics() {
+    ResetAll(uiGraphics);
+}
 
-RoutineHandle Win::AnimateLights(float duration) { return StartRoutine(animateLights(duration)); }
+RoutineHandle Win::AnimateLights(float duration) {
+    return StartRoutine(animateLights(duration));
+}
 
 Routine Win::animateLights(float duration) {
     co_await Over(duration, [this](float t) { SetLights(t); });

@@ -124,8 +124,8 @@ void Advertising::Update() {
 
 bool Advertising::IsClockHeld() const {
     const Ref<Character>& player = game->characters->loadedPlayer;
-    return game->ui->noSkipitsView->isShown || game->ui->shopView->isShown ||
-           IsWorkPaused(*game) || (player && player->IsDead());
+    return game->ui->noSkipitsView->isShown || game->ui->shopView->isShown || IsWorkPaused(*game) ||
+           (player && player->IsDead());
 }
 
 Routine Advertising::reward() {

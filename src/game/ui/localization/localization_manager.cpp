@@ -26,7 +26,8 @@ void LocalizationManager::Init(Game&) {
     LogInfo("LocalizationManager.Init()");
     Instance = this;
     const bool isRussian = GetScene().Get<Device>().language == "ru";
-    SetLocalization(GetScene().Get<Preferences>().GetString(languageKey, isRussian ? "rus" : "eng"));
+    SetLocalization(
+        GetScene().Get<Preferences>().GetString(languageKey, isRussian ? "rus" : "eng"));
 }
 
 void LocalizationManager::SetLocalization(std::string_view code) {

@@ -24,7 +24,8 @@ private:
             return;
         }
         const Skins& skins = *Game::Instance->skins;
-        const assets::ShopSkin* worn = skins.selectedSkin ? skins.selectedSkin : skins.defaultPlayerSkin;
+        const assets::ShopSkin* worn =
+            skins.selectedSkin ? skins.selectedSkin : skins.defaultPlayerSkin;
         if (std::exchange(shownSkin, worn) != worn) {
             skinImage->texture = worn->sprite;
             aspectRatioFitter->SetAspectRatio(worn->aspectRatio);
@@ -43,7 +44,9 @@ public:
     FIELDS(rawImage, animationSpeed)
 
 private:
-    void Update() override { rawImage->uvOffset = glm::fract(rawImage->uvOffset + animationSpeed * GetTime().delta); }
+    void Update() override {
+        rawImage->uvOffset = glm::fract(rawImage->uvOffset + animationSpeed * GetTime().delta);
+    }
 };
 
 /// Holds its object at one rotation, however its parents turn.
@@ -56,7 +59,8 @@ public:
 
 private:
     void LateUpdate() override {
-        local ? Object().SetLocalEulerAngles(freezeRotation) : Object().SetEulerAngles(freezeRotation);
+        local ? Object().SetLocalEulerAngles(freezeRotation)
+              : Object().SetEulerAngles(freezeRotation);
     }
 };
 

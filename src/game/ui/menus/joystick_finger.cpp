@@ -22,7 +22,8 @@ void JoystickFinger::Update() {
     const Joystick& joystick = *ui->joystick;
     const bool isWanted = joystick.isDrag && GetGame().gameConfig->creoFinger;
     t = MoveTowards(t, isWanted ? 1.0f : 0.0f, GetTime().unscaledDelta * speed);
-    rectTransform->SetAnchoredPosition(Lerp(startPosition, joystick.touchStickRect->AnchoredPosition(), curve(t)));
+    rectTransform->SetAnchoredPosition(
+        Lerp(startPosition, joystick.touchStickRect->AnchoredPosition(), curve(t)));
 }
 
 }  // namespace rebloom

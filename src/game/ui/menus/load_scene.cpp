@@ -26,7 +26,8 @@ public:
     }
 
     void Check(Problems& problems) const override {
-        const bool exists = sceneIndex >= 0 && sceneIndex < std::ssize(scenes) && scenes[sceneIndex];
+        const bool exists =
+            sceneIndex >= 0 && sceneIndex < std::ssize(scenes) && scenes[sceneIndex];
         problems.Require(exists, "sceneIndex", "names none of the scenes");
     }
 

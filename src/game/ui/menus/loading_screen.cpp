@@ -36,7 +36,8 @@ REGISTER_OPERATION(LoadingScreenAnimationEventHandler, OnHide);
 
 void AnimatedText::Init(IUIView& view) {
     uiView = view;
-    view.GetGame().localization->onLocalizationChanged.Add(this, &AnimatedText::OnLocalizationChanged);
+    view.GetGame().localization->onLocalizationChanged.Add(this,
+                                                           &AnimatedText::OnLocalizationChanged);
     OnLocalizationChanged();
 }
 
@@ -54,7 +55,9 @@ void AnimatedText::OnLocalizationChanged() {
     ShowText();
 }
 
-void AnimatedText::ShowText() { textComponent->SetText(word + std::string(dots, '.')); }
+void AnimatedText::ShowText() {
+    textComponent->SetText(word + std::string(dots, '.'));
+}
 
 void LoadingScreen::Init(UserInterface& root) {
     ui = root;

@@ -42,7 +42,8 @@ public:
     std::string showStateName;
     std::string hideStateName;
 
-    FIELDS(loadingAnimatedText, progressBarFill, fadeInOutImage, fadeDuration, animator, showStateName, hideStateName)
+    FIELDS(loadingAnimatedText, progressBarFill, fadeInOutImage, fadeDuration, animator,
+           showStateName, hideStateName)
 
     /// From `Show` to the end of the hiding animation.
     bool isShown = false;

@@ -21,7 +21,8 @@ public:
     Ref<RectTransformMover> regionNumberTextMover;
     Ref<Text> regionNumberText;
 
-    FIELDS(cityRegionSelector, playButton, settingsButton, shopButton, regionNumberTextMover, regionNumberText)
+    FIELDS(cityRegionSelector, playButton, settingsButton, shopButton, regionNumberTextMover,
+           regionNumberText)
 
     void Init(UserInterface& root);
     void Show() { SetShown(true); }

@@ -19,7 +19,8 @@ void PlayerDeathView::Init(UserInterface& root) {
 
 void PlayerDeathView::SetShown(bool shown) {
     isShown = shown;
-    for (const Ref<RectTransformMover>& mover : {upBg, downBg, titleMover, tapToContinueButton->mover}) {
+    for (const Ref<RectTransformMover>& mover :
+         {upBg, downBg, titleMover, tapToContinueButton->mover}) {
         shown ? mover->Show() : mover->Hide();
     }
 }

@@ -32,7 +32,9 @@ void RateUsView::Init(UserInterface& root) {
     }
 }
 
-void RateUsView::Show(float delay) { StartRoutine(showAfter(delay)); }
+void RateUsView::Show(float delay) {
+    StartRoutine(showAfter(delay));
+}
 
 Routine RateUsView::showAfter(float delay) {
     co_await Seconds(delay);
@@ -60,7 +62,9 @@ void RateUsView::Hide() {
     panelMover->Hide();
 }
 
-bool RateUsView::HasVoted() const { return GetGame().Store().HasKey(voteKey); }
+bool RateUsView::HasVoted() const {
+    return GetGame().Store().HasKey(voteKey);
+}
 
 void RateUsView::ShowThanks(bool shown) {
     SetActive(disableObjectsOnVote, !shown);

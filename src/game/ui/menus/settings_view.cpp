@@ -28,10 +28,13 @@ void LocalizationButton::Init(IUIView& view) {
     UpdateButton();
 }
 
-void LocalizationButton::Click() { settingsView->GetGame().localization->SetLocalization(languageKey); }
+void LocalizationButton::Click() {
+    settingsView->GetGame().localization->SetLocalization(languageKey);
+}
 
 void LocalizationButton::UpdateButton() {
-    const bool isCurrent = settingsView->GetGame().localization->CurrentLocalization() == languageKey;
+    const bool isCurrent =
+        settingsView->GetGame().localization->CurrentLocalization() == languageKey;
     checkmark->SetActive(isCurrent);
     canvasGroup->alpha = isCurrent ? 1.0f : disabledAlpha;
 }

@@ -23,7 +23,9 @@ void TutorialView::Show() {
     }
 }
 
-void TutorialView::Hide() { tutorialFingerMover->Hide(); }
+void TutorialView::Hide() {
+    tutorialFingerMover->Hide();
+}
 
 void TutorialView::Update() {
     if (ui && IsPlayerSteering(GetGame())) {

@@ -63,7 +63,8 @@ void ThrowToken(const Building& building, Constructing& constructing, Game& game
     const auto& lines = building.GetRuins().buildingPrice.prices;
     int& index = constructing.flyExtractedResourceIndex;
     if (auto* pool = game.extractedResources->FindPool(*lines[index].collectableResource)) {
-        pool->Get().FlyToBuilding(building.Position(), game.characters->PlayerPosition() + axis::up);
+        pool->Get().FlyToBuilding(building.Position(),
+                                  game.characters->PlayerPosition() + axis::up);
     }
     index = (index + 1) % static_cast<int>(lines.size());
     game.vibro->BuildingConstructing();

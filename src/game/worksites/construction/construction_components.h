@@ -8,7 +8,7 @@
 namespace rebloom {
 class Building;
 class ExtractedResourcePool;
-}
+}  // namespace rebloom
 
 namespace rebloom::components {
 

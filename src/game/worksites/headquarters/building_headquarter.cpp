@@ -15,8 +15,8 @@ void BuildingHeadquarter::Init(Building& owner) {
 }
 
 void systems::CharacterTouchBuildingHeadquarter::Run(World& world, Game&) {
-    for (auto [entity, headquarter] :
-         world.Filter<components::BuildingHeadquarter>().With<components::BuildingIsConstructed>()) {
+    for (auto [entity, headquarter] : world.Filter<components::BuildingHeadquarter>()
+                                          .With<components::BuildingIsConstructed>()) {
         headquarter.value->isTouched = headquarter.value->building->charactersNearby > 0;
     }
 }

@@ -5,7 +5,7 @@
 namespace rebloom {
 class Character;
 class Tree;
-}
+}  // namespace rebloom
 
 /// The characters' side of woodcutting.
 namespace rebloom::systems {

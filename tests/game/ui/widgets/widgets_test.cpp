@@ -9,7 +9,8 @@ namespace rebloom {
 namespace {
 
 TEST(TransformMover, CallsBackOnlyForAMoveThatEnds) {
-    Screen screen(R"({"name": "Mover", "children": [{"name": "Part", "active": false}], "components": {
+    Screen screen(
+        R"({"name": "Mover", "children": [{"name": "Part", "active": false}], "components": {
         "TransformMover": {"target": "Part", "hide": true, "hidePosition": [0, -3, 0]}}})");
     TransformMover& mover = screen.Get<TransformMover>("Mover");
     std::string calls;
@@ -31,7 +32,8 @@ TEST(TransformMover, CallsBackOnlyForAMoveThatEnds) {
 }
 
 TEST(UIBump, RestartsAndEndsAtItsOwnSize) {
-    Screen screen(R"({"name": "Bump", "components": {"UIBump": {"target": ".", "curve": "linear"}}})");
+    Screen screen(
+        R"({"name": "Bump", "components": {"UIBump": {"target": ".", "curve": "linear"}}})");
     UIBump& bump = screen.Get<UIBump>("Bump");
     bump.Bump();
     screen.RunFrames(6);
@@ -49,7 +51,9 @@ TEST(UIPulsation, FollowsAnotherOnlyWhileThatIsActive) {
         {"name": "Echo", "components": {"RectTransform": {}, "UIPulsation": {
             "rectTransform": ".", "animationCurveX": "linear", "amplitudeType": "OnlyHeight",
             "desync": "../Lead", "desyncOffset": 0.9}}})");
-    const auto echoTimer = [&] { return screen.Get<RectTransform>("Echo").AnchoredPosition().x / 192; };
+    const auto echoTimer = [&] {
+        return screen.Get<RectTransform>("Echo").AnchoredPosition().x / 192;
+    };
     screen.scene.time.scale = 0.0f;
     screen.RunFrames(9);
     EXPECT_NEAR(screen.Get("Lead").LocalScale().x, 1.2f, 0.001f);
@@ -85,7 +89,8 @@ TEST(UITimeText, FormatsTheDurationsParts) {
 }
 
 TEST(TransformLayout, SpacesOnlyTheActiveChildren) {
-    Screen screen(R"({"name": "Row", "components": {"TransformLayout": {"spacing": 2, "aligment": 0.5}},
+    Screen screen(
+        R"({"name": "Row", "components": {"TransformLayout": {"spacing": 2, "aligment": 0.5}},
         "children": [{}, {"active": false, "position": [0, 0, 9]}, {}, {}]})");
     std::vector<float> places;
     for (const SceneObject* child : screen.Get("Row").Children()) {
