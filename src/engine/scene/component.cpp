@@ -12,7 +12,11 @@ ComponentTypes& Registry() {
 
 }  // namespace
 
-void RegisterComponentType(const ComponentType& type) {
+void RegisterComponentType(ComponentType type) {
+    type.index = Registry().size();
+    if (type.index == componentTypeLimit) {
+        Panic("too many component types");
+    }
     if (!Registry().emplace(type.name, type).second) {
         Panic(fmt::format("two component types are called {}", type.name));
     }

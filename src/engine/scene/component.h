@@ -21,6 +21,7 @@ struct ComponentType {
     const std::type_info* id;
     std::unique_ptr<Component> (*create)();
     const FieldList& (*fields)();
+    size_t index = 0;  // in the order of registration
 };
 
 /// A behaviour or a property of a scene object. Its constructor only sets defaults: components also
@@ -106,7 +107,7 @@ private:
     bool isShutDown = false;
 };
 
-void RegisterComponentType(const ComponentType& type);
+void RegisterComponentType(ComponentType type);
 const ComponentType* FindComponentType(std::string_view name);
 
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,7 +24,21 @@ enum class Search { ActiveOnly, IncludeInactive };
 /// What an object keeps when it changes parent.
 enum class Keep { WorldPlacement, LocalPlacement };
 
+inline constexpr size_t componentTypeLimit = 1024;
+
 const ComponentType& ComponentTypeOf(const std::type_info& id);
+
+/// `dynamic_cast`, made quick for the searches, whose answer is nearly always no: it remembers the
+/// component types that are not a `T`. `Base` only lets this compile before `Component` is
+/// complete.
+template <class T, class Base>
+T* ComponentAs(Base& component) {
+    static std::bitset<componentTypeLimit> isRuledOut;
+    const size_t type = component.Type().index;
+    T* match = isRuledOut[type] ? nullptr : dynamic_cast<T*>(&component);
+    isRuledOut[type] = match == nullptr;
+    return match;
+}
 
 /// A node of a scene or of a template. It owns its components and its children.
 class SceneObject final : public Transform {
@@ -85,7 +100,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentAs<T>(*component)) {
                 return match;
             }
         }
@@ -119,7 +134,7 @@ public:
         std::vector<T*> found;
         ForEachObject(search, [&](const SceneObject& object) {
             for (const auto& component : object.components) {
-                if (T* match = dynamic_cast<T*>(component.get())) {
+                if (T* match = ComponentAs<T>(*component)) {
                     found.push_back(match);
                 }
             }
