@@ -106,5 +106,25 @@ TEST_F(GroundAreas, GetTheirEffectBackFromAPlayerWhoIsRemovedWhileHealing) {
     EXPECT_TRUE(play.RunUntil([&] { return !effect.IsAlive(); }, 5s));
 }
 
+/// A character can stand on as many overlapping areas as the ground probe reports, not just ten.
+TEST(GroundAreaRecords, KeepEveryOverlapThatTheProbeFinds) {
+    std::string copies;
+    for (int i = 0; i < 15; ++i) {
+        copies += fmt::format("{}[0, 0, {}]", i > 0 ? ", " : "", 12.0f + 0.1f * i);
+    }
+    Playground play{FlatWith(fmt::format(
+        R"({{"template": "worksites/areas/frost", "copies": [{}],
+             "components": {{"TextureAreaDamage": {{"damage": 1}}}}}})",
+        copies))};
+    Character& player = play.GetPlayer();
+    player.Teleport(north * 12.0f);
+    play.RunFrames();
+    EXPECT_EQ(player.receiveAreaDamage->Areas().size(), 15u);
+
+    int& health = player.health->currentHealth;
+    ASSERT_TRUE(play.RunUntil([&] { return health < 100; }, 10s));
+    EXPECT_EQ(health, 85);
+}
+
 }  // namespace
 }  // namespace rebloom

@@ -89,12 +89,14 @@ bool Resident::IsTrapped() const {
 }
 
 void Resident::SetInitialAnimation(bool on) {
-    if (!on) {
-        character->mainAnimator->SetBool(holdsPose, false);
-    } else if (!randomInitialAnimation) {
-        SetInitialAnimation(true, initialAnimation);
-    } else if (!initialAnimations.empty()) {
-        SetInitialAnimation(true, GetScene().looks.Pick(initialAnimations));
+    if (initialAnimation.empty()) {
+        return;
+    }
+    character->mainAnimator->SetBool(holdsPose, on);
+    if (on && !randomInitialAnimation) {
+        character->mainAnimator->Play(initialAnimation);
+    } else if (on && !initialAnimations.empty()) {
+        character->mainAnimator->Play(GetScene().looks.Pick(initialAnimations));
     }
 }
 

@@ -23,7 +23,7 @@ void OverrideColors::Run(World& world, Game& game) {
     if (!wasTinted && t == 0.0f) {
         return;
     }
-    const float share = curve(t);
+    const float share = Clamp01(curve(t));
     for (auto [entity, widget] : world.Filter<components::OverrideColors>()) {
         if (!widget.value) {
             continue;

@@ -23,7 +23,7 @@ void JoystickFinger::Update() {
     const bool isWanted = joystick.isDrag && GetGame().gameConfig->creoFinger;
     t = MoveTowards(t, isWanted ? 1.0f : 0.0f, GetTime().unscaledDelta * speed);
     rectTransform->SetAnchoredPosition(
-        Lerp(startPosition, joystick.touchStickRect->AnchoredPosition(), curve(t)));
+        Lerp(startPosition, joystick.touchStickRect->AnchoredPosition(), Clamp01(curve(t))));
 }
 
 }  // namespace rebloom
