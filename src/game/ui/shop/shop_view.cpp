@@ -43,9 +43,6 @@ void ShopView::Init(UserInterface& root) {
     for (const Ref<ShopSkinButton>& entry : shopSkinsButtons) {
         entry->Init(*this);
     }
-    if (skinsContainer) {
-        skinsContainer->SetActive(false);
-    }
 }
 
 void ShopView::Show(bool skipitsFocus, bool moneyFocus) {
@@ -83,6 +80,9 @@ bool ShopView::PassTapLock() {
 }
 
 void ShopView::Update() {
+    if (skinsContainer) {
+        skinsContainer->SetActive(false);
+    }
     const float seconds = GetTime().unscaledDelta;
     secondsSinceLastShopButtonClicked += seconds;
     shopGemsTimeOut.Tick(seconds);

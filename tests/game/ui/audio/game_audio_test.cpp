@@ -80,6 +80,14 @@ TEST_F(GameAudioTest, FootstepsFollowTheAnimationOrTheDistanceAndOnlyWhileWalkin
     }
 }
 
+TEST(GameAudio, ALeaderThatCannotMoveTakesNoStepsAndKeepsItsSoundsWhole) {
+    Playground play("small_site", {.settings = "speed_1,0\n"});
+    play.HoldStick(south);
+    play.Run(1s);
+    EXPECT_EQ(play->gameAudio->characterStep->volumeModifier0, 0.0f);
+    EXPECT_EQ(play->gameAudio->characterStep->PlayingCount(), 0);
+}
+
 TEST(GameMix, AMinuteOfASquadsWorkIsNeitherSilentNorClippingAndTheSettingSilencesIt) {
     Playground play("proving_ground", {.settings = "workers_1,12\n",
                                        .laterLevels = {"proving_ground", "proving_ground"}});

@@ -10,6 +10,7 @@
 #include "game/ui/root/user_interface.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "game/worksites/trees/tree.h"
+#include "tests/game/ui/screens.h"
 #include "tests/game/worksites/sites.h"
 
 namespace rebloom {
@@ -63,7 +64,7 @@ TEST(DeveloperPanel, IsSwitchedOnlyByTheWholeSequence) {
     EXPECT_FALSE(IsWithinReach(play));
     TapKeys(play, secret);  // its first tap is a wrong one, and starts the match anew
     EXPECT_TRUE(IsWithinReach(play));
-    EXPECT_THAT(OverflowingTexts(play->ui->devGameView->Object()), IsEmpty());
+    ExpectWholeOnEveryScreen(play, play->ui->devGameView->Object());
     TapKeys(play, secret);
     EXPECT_FALSE(IsWithinReach(play));
     EXPECT_THAT(play.Events("DevTools"), ElementsAre(HasSubstr("On"), HasSubstr("Off")));

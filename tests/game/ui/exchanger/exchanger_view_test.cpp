@@ -37,7 +37,7 @@ struct ExchangerViewTest : testing::Test {
 
 TEST_F(ExchangerViewTest, TradesWhatThePlayerCanPayAndClosesOnSteering) {
     wood.Add(19);
-    ExpectTextsFit(play, panel.Object());
+    ExpectWholeOnEveryScreen(play, panel.Object());
     play.Tap(trade);
     play.Tap(trade);
     EXPECT_EQ(wood.Value(), 9);
@@ -80,7 +80,7 @@ TEST_F(ExchangerViewTest, ASkipitTakesTheGiftOfflineAndLocksItButNotTheTrades) {
     play.Tap(trade);
     EXPECT_EQ(play.Resource("skipits").Value(), 1);
     EXPECT_THAT(play.Events("skipits_use"), ElementsAre(HasSubstr("exchanger_planks")));
-    ExpectTextsFit(play, gift);
+    ExpectWholeOnEveryScreen(play, gift);
     EXPECT_EQ(PlanksOncePaidOut(), 25);
 
     panel.lockButtonsForSeconds = 1;

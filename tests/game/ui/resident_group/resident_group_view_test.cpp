@@ -35,7 +35,7 @@ struct ResidentGroupViewTest : testing::Test {
 TEST_F(ResidentGroupViewTest, OneSkipitHiresTheWholeGroup) {
     play.Resource("skipits").Add(3);
     EXPECT_THAT(TextsOf(button), Contains("+3"));
-    ExpectTextsFit(play, view.Object());
+    ExpectWholeOnEveryScreen(play, view.Object());
     play.Tap(button);
     play.Tap(button);
     EXPECT_EQ(play.Resource("skipits").Value(), 2);

@@ -46,7 +46,7 @@ struct ShopViewTest : testing::Test {
 TEST_F(ShopViewTest, PausesTheGameWhileItIsOpenAndScrollsToItsLastPack) {
     OpenBy(*hud.shopButton);
     EXPECT_EQ(play.GetScene().time.scale, 0.0f);
-    ExpectTextsFit(play, shop.Object());
+    ExpectWholeOnEveryScreen(play, shop.Object());
     EXPECT_FALSE(TapPoint(play.Object("CoinsChest")));
 
     const Vec2 grip = *TapPoint(play.Object("SkipitsPair"));
@@ -79,7 +79,7 @@ TEST_F(ShopViewTest, PacksOfOneKindShareATimeOutThatASkippedAdvertisementDoesNot
     shop.shopGemsTimeOut.fRewardedAdsTimeOut = 303.5f;
     play.Run(4s);
     EXPECT_THAT(TextsOf(play.Object("GemsChest")), Contains("00:04:59"));
-    ExpectTextsFit(play, play.Object("GemsSection"));
+    ExpectWholeOnEveryScreen(play, play.Object("GemsSection"));
     play.Tap("GemsChest");
     EXPECT_EQ(gems.Value(), 6);
 
@@ -105,6 +105,13 @@ TEST_F(ShopViewTest, TheTapLockHoldsGemsAndSkipitsButNotCoins) {
     play.Run(1.1s);
     play.Tap("SkipitsPair");
     EXPECT_EQ(play.Resource("skipits").Value(), 2);
+
+    SceneObject& skins = shop.Object().CreateChild("Skins");
+    shop.skinsContainer = skins;
+    play.RunFrames();
+    skins.SetActive(true);
+    play.RunFrames();
+    EXPECT_FALSE(skins.IsActive()) << "skins are sold at the headquarters";
 }
 
 TEST_F(ShopViewTest, GemsBuyCoinsWhileTheyLastAndTheDotSaysSo) {
@@ -112,7 +119,7 @@ TEST_F(ShopViewTest, GemsBuyCoinsWhileTheyLastAndTheDotSaysSo) {
     gems.Add(29);
     OpenBy(*hud.moneyCounter);
     EXPECT_TRUE(hud.shopButtonNotif->IsActive());
-    ExpectTextsFit(play, play.Object("CoinsSection"));
+    ExpectWholeOnEveryScreen(play, play.Object("CoinsSection"));
 
     play.Tap("CoinsBag");
     play.Tap("CoinsBag");

@@ -69,7 +69,7 @@ TEST_F(UpgradesViewTest, OverTheRuinsItSellsNothingAndATapBesideItCloses) {
     EXPECT_NEAR(View().Lean(play.Player()).z, 9.0f, 0.01f);
     EXPECT_TRUE(View().noHeadquarter->IsActive());
     EXPECT_FALSE(TapPoint(play.Object("PowerRow")));
-    ExpectTextsFit(play, *View().noHeadquarter);
+    ExpectWholeOnEveryScreen(play, *View().noHeadquarter);
 
     play.TapAt({270.0f, 700.0f});
     play.Run(0.6s);
@@ -84,7 +84,7 @@ TEST_F(UpgradesViewTest, OpensWhenTheHeadquartersIsFinished) {
     ASSERT_TRUE(play.RunUntil([&] { return View().isShown; }));
     play.Run(1s);
     EXPECT_TRUE(TapPoint(play.Object("PowerRow")));
-    ExpectTextsFit(play, View().Object());
+    ExpectWholeOnEveryScreen(play, View().Object());
 }
 
 TEST_F(UpgradesViewTest, CoinsBuyALevelThatIsStoredWithItsPrice) {
@@ -114,7 +114,7 @@ TEST_F(UpgradesViewTest, TheLastLevelTakesNoMoreCoins) {
     EXPECT_FALSE(play->ui->shopView->isShown);
     EXPECT_THAT(TextsOf(play.Object("PowerRow")), Contains("MAX"));
     EXPECT_THAT(TextsOf(play.Object("PowerRow")), Each(Not(HasSubstr("→"))));
-    ExpectTextsFit(play, play.Object("PowerRow"));
+    ExpectWholeOnEveryScreen(play, play.Object("PowerRow"));
 }
 
 TEST_F(UpgradesViewTest, AnAuthoredAdvertisementOfferPaysForOneLevel) {
@@ -165,9 +165,9 @@ TEST_F(UpgradesViewTest, ASkinIsPaidOnceAndChangesTheLeaderAndItsPowersAtOnce) {
     play.Tap("PolarCard");
     EXPECT_FALSE(play->characters->loadedUnlimitedDog);
     EXPECT_TRUE(play.GetPlayer().receiveAreaDamage->freezeResistance);
-    ExpectTextsFit(play, play.Object("SkinsPage"));
+    ExpectWholeOnEveryScreen(play, play.Object("SkinsPage"));
     play.Tap("HealthTab");
-    ExpectTextsFit(play, play.Object("HealthPage"));
+    ExpectWholeOnEveryScreen(play, play.Object("HealthPage"));
     EXPECT_THAT(TextsOf(play.Object("FrostResistance")), Contains("100%"));
 
     play.Tap("SkinsTab");
