@@ -47,7 +47,7 @@ private:
     static constexpr int heapCount = 12;
 
     static constexpr int peopleCount = 40;
-    static constexpr float cameraDistance = 51.0f;
+    static constexpr float cameraDistance = 54.0f;  // the most that a large squad moves it to
 
     Vec3 Anywhere(float reach) {
         return {scene.random.Range(-reach, reach), 0.0f, scene.random.Range(-reach, reach)};

@@ -274,5 +274,18 @@ TEST(Authoring, DrawsGizmosOnlyOfWhatIsThere) {
     EXPECT_TRUE(picture("--gizmos grids,neighbours") == plain);
 }
 
+TEST(Authoring, DrawsABlendAtTheNumbersItIsGiven) {
+    const Workbench bench;
+    const auto picture = [&](std::string_view options) {
+        bench.Do(fmt::format(
+            "draw people/leader leader.png --size 96x96 --clip Move --time 0.25 {}", options));
+        return bench.Read("leader.png");
+    };
+    const std::string standing = picture("");
+    EXPECT_TRUE(picture("--set HorizontalSpeed=0.1") == standing);
+    EXPECT_TRUE(picture("--set HorizontalSpeed=1.3") != standing);
+    EXPECT_EQ(bench.Run("draw people/leader leader.png --set HorizontalSpeed").exitCode, 2);
+}
+
 }  // namespace
 }  // namespace rebloom

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/base/text.h"
 #include "engine/render/offscreen_renderer.h"
 #include "engine/window/input.h"
 #include "engine/window/screen_size.h"
@@ -46,6 +47,8 @@ class Draw : public Verb {
                   "--time is a second of a comic, or a share of its frame"},
                  {"--clip", &options.clip, "The animator state to show"},
                  {"--layer", &options.layer, "That state's layer"},
+                 {"--set", &parameters,
+                  "Animator numbers as NAME=VALUE, such as HorizontalSpeed=1.3 for a walk"},
                  {"--time", &times,
                   "Where in the clip (0..1), or else seconds of running; a,b,c draws several"}}};
     }
@@ -59,6 +62,16 @@ class Draw : public Verb {
         }
         const std::string file = std::move(names.back());
         names.pop_back();
+        for (const std::string& parameter : parameters) {
+            const size_t equals = parameter.find('=');
+            const std::optional<float> value =
+                equals == parameter.npos ? std::nullopt : ParseFloat(parameter.substr(equals + 1));
+            if (!value || equals == 0) {
+                return Fail(exitBadInput,
+                            fmt::format("expected --set NAME=VALUE, not {}", parameter));
+            }
+            options.parameters.emplace_back(parameter.substr(0, equals), *value);
+        }
         if (!target.empty()) {
             options.target = Vec3(target[0], target[1], target[2]);
         }
@@ -107,6 +120,7 @@ class Draw : public Verb {
     bool asInGame = false;
     std::vector<float> target;
     std::vector<float> times{0.0f};
+    std::vector<std::string> parameters;
     StudioOptions options;
 };
 

@@ -178,8 +178,13 @@ void Studio::Pose(float time) {
     for (ParticleSystem* particles : subject->FindAll<ParticleSystem>()) {
         particles->Play();
     }
-    Animator* animator = options.clip.empty() ? nullptr : subject->FindFirst<Animator>();
+    Animator* animator = subject->FindFirst<Animator>();
     if (animator) {
+        for (const auto& [name, value] : options.parameters) {
+            animator->SetFloat(name, value);
+        }
+    }
+    if (animator && !options.clip.empty()) {
         animator->SetLayerWeight(options.layer, 1.0f);
         animator->Play(options.clip, options.layer, time);
         animator->Advance(0.0f);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -32,6 +33,8 @@ struct StudioOptions {
     /// The animator state to show, if any.
     std::string clip;
     int layer = 0;
+    /// Animator numbers set before the state is shown, such as the speed that a blend follows.
+    std::vector<std::pair<std::string, float>> parameters;
 };
 
 /// Shows one template, model or view on plain ground, without any of the game's rules.
