@@ -47,8 +47,8 @@ void PerkButton::ShowPrice(bool isFree, int gems) {
     const bool isCovered = perksView->ui->noSkipitsView->isShown;
     const bool isAccepted = timePanel->IsActiveSelf();
     topLeftIconsCG->alpha = isCovered || isAccepted ? 0.0f : 1.0f;
-    skipitsPanel->SetActive(!isFree);
-    gemsPanel->SetActive(!isFree && gems > 0);
+    skipitsPanel->SetActive(!isFree && !isCovered);
+    gemsPanel->SetActive(!isFree && !isCovered && gems > 0);
     if (gemsPanel->IsActive()) {
         gemsTxt->SetNumber(gems);
     }

@@ -39,7 +39,7 @@ public:
     void ShowOffer(bool isFree);
     void ShowAccepted();
     void ShowTimeLeft(float share);
-    /// The gems are only shown, never charged; 0 shows none.
+    /// The gems are only shown, never charged; 0 shows none. Nothing shows under the skipits popup.
     void ShowPrice(bool isFree, int gems);
     void Hide();
     void OnHide() { Object().SetActive(false); }

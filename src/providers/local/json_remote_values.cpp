@@ -139,6 +139,12 @@ Routine JsonRemoteValues::watchFile(Document lastSeen) {
     }
 }
 
+// Without a limit a server could keep the fetch waiting, or send more than any record needs.
+void JsonRemoteValues::Check(Problems& problems) const {
+    problems.Require(timeLimit > 0.0f, "timeLimit", "must be above 0");
+    problems.Require(sizeLimit > 0, "sizeLimit", "must be above 0");
+}
+
 REGISTER_COMPONENT(JsonRemoteValues);
 
 }  // namespace rebloom

@@ -25,6 +25,8 @@ public:
     Pending<bool> Activate() override;
     std::vector<RemoteValue> AllValues() const override;
 
+    void Check(Problems& problems) const override;
+
 private:
     /// The source's text, or why there is none.
     struct Document {

@@ -1,4 +1,6 @@
+#include "engine/canvas/canvas_element.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "game/flow/win/game_player_death.h"
 #include "game/perks/perks_components.h"
 #include "game/perks/perks_view.h"
@@ -141,6 +143,27 @@ TEST(Perk, AnOfferHidesAndWaitsWhileTheUpgradesAreOpen) {
     play->ui->upgradesView->Hide();
     play.Run(1s);
     expectInSight(true);
+}
+
+TEST(PerkButton, ShowsHowTheNextUseIsPaidUnlessThePopupCoversIt) {
+    Playground play("flat", WithPerk("dynamite", R"("triggeringType": "byEvent", "perkPrice": 5)"));
+    DynamitePerk& perk = *play->perks->dynamitePerk;
+    const PerkButton& button = *perk.perkButton;
+    perk.usesCount = 1;
+    perk.Activate();
+    for (const int gems : {4, 5}) {
+        play.Resource("gems").Set(gems);
+        play.RunFrames();
+        EXPECT_TRUE(button.skipitsPanel->IsActive());
+        EXPECT_EQ(button.gemsPanel->IsActive(), gems == 5);
+    }
+    EXPECT_EQ(button.gemsTxt->GetText(), "5");
+
+    play->ui->noSkipitsView->Show("onSkipitsCounterClick", nullptr, false);
+    play.RunFrames();
+    EXPECT_FALSE(button.skipitsPanel->IsActive());
+    EXPECT_FALSE(button.gemsPanel->IsActive());
+    EXPECT_EQ(button.topLeftIconsCG->alpha, 0.0f);
 }
 
 TEST(Perk, WithdrawnBeforeItsEffectItNeverStarts) {
