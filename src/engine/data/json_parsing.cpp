@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <limits>
+
+#include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +13,8 @@ namespace {
 /// Builds a `Json` from the parser's events; the lower-case names are the parser's.
 class TreeBuilder {
 public:
+    explicit TreeBuilder(std::string_view text) : text(text) {}
+
     Json root;
     std::string error;
 
@@ -37,9 +42,17 @@ public:
         return true;
     }
 
-    bool parse_error(size_t, const std::string&, const std::exception& exception) {
-        const std::string_view message = exception.what();
-        return Fail(std::string(message.substr(message.find("] ") + 2)));
+    /// Every failure names where it lies: the parser places only its syntax errors itself.
+    bool parse_error(size_t position, const std::string&, const std::exception& exception) {
+        std::string message(exception.what());
+        message.erase(0, message.find("] ") + 2);
+        if (!message.starts_with("parse error")) {
+            const std::string_view before = text.substr(0, std::min(position, text.size()));
+            const size_t line = std::ranges::count(before, '\n') + 1;
+            const size_t column = before.size() - (before.rfind('\n') + 1);
+            message = fmt::format("parse error at line {}, column {}: {}", line, column, message);
+        }
+        return Fail(std::move(message));
     }
 
 private:
@@ -72,13 +85,14 @@ private:
         return false;
     }
 
+    std::string_view text;
     std::vector<Json> open;
 };
 
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    TreeBuilder builder;
+    TreeBuilder builder(text);
     if (nlohmann::json::sax_parse(text, &builder)) {
         return std::move(builder.root);
     }

@@ -125,6 +125,7 @@ TEST_P(BadContent, GivesOneLineNamingTheFileAndTheField) {
 
 const BadContent::ParamType badContent[] = {
     {"{\n\"name\" 1}", "bad.json: parse error at line 2"},
+    {"{\n\n\"scale\": 1e999}", "bad.json: parse error at line 3, column 14: number overflow"},
     {R"({"name": "a", "name": "b"})", "bad.json: the key \"name\" is repeated"},
     {R"({"children": [{"name": "A", "size": 1}]})", "bad.json: children.A.size: unknown field"},
     {R"({"components": {"Torch": {}}})", "bad.json: components.Torch: unknown component"},
