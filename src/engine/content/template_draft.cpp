@@ -68,7 +68,12 @@ void WriteChanges(Json& authored, const Json& before, const Json& after) {
         if (before[key] == value) {
             continue;
         }
-        if (Json* part = authored.Find(key); part && part->IsObject() && value.IsObject()) {
+        Json* part = authored.Find(key);
+        if (!part && value.IsObject() && before[key].IsObject()) {
+            // What the file leaves out is what it was before: write just the difference.
+            part = &authored.Set(key, Json::Object());
+        }
+        if (part && part->IsObject() && value.IsObject()) {
             WriteChanges(*part, before[key], value);
         } else {
             authored.Set(key, value);
