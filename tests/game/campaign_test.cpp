@@ -9,6 +9,7 @@
 #include "game/core/levels.h"
 #include "game/core/running_game.h"
 #include "game/core/wallet/collectable_resource.h"
+#include "game/core/wallet/collectable_resources.h"
 #include "game/flow/city/cities.h"
 #include "game/flow/city/city.h"
 #include "game/flow/location/location.h"
@@ -16,6 +17,7 @@
 #include "game/worksites/construction/building.h"
 #include "game/worksites/exchanger/building_exchanger.h"
 #include "game/worksites/ruins/ruins.h"
+#include "game/worksites/ruins/ruins_piece.h"
 #include "tests/support/temporary_directory.h"
 
 namespace rebloom {
@@ -101,6 +103,30 @@ TEST_F(ShippedCampaign, EveryPriceCanBePaidByChoppingTrees) {
             }
         }
     }
+}
+
+// The first level teaches building, so its heaps alone pay for all of its houses.
+TEST_F(ShippedCampaign, TheFirstLevelsHeapsPayForItsHousesWithRoomToSpare) {
+    const CollectableResource& rubble = *GetGame().collectableResources->ruins;
+    const auto first = std::ranges::find(GetGame().levels->levels->list, 1, &Level::id);
+    ASSERT_NE(first, GetGame().levels->levels->list.end());
+    int earned = 0;
+    int owed = 0;
+    for (const Ruins* site : (*first)->locationPrefab->Object().FindAll<Ruins>()) {
+        CollectableResourcesReward reward = site->collectableResourcesReward;
+        reward.Init(GetGame());
+        for (const auto& line : reward.rewards) {
+            if (line.collectableResource == &rubble) {
+                earned +=
+                    line.reward * static_cast<int>(site->Object().FindAll<RuinsPiece>().size());
+            }
+        }
+        CollectableResourcesPrice price = site->buildingPrice;
+        price.Init(GetGame());
+        owed += price.GetPrice(rubble);
+    }
+    EXPECT_GE(earned, owed + owed / 10)
+        << "the heaps pay " << earned << ", the houses cost " << owed;
 }
 
 }  // namespace
