@@ -7,6 +7,7 @@
 #include "game/core/wallet/collectable_resources.h"
 #include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
+#include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
 #include "game/perks/dynamite_perk.h"
 #include "game/perks/game_perks.h"
@@ -53,7 +54,9 @@ void UpgradesView::Init(UserInterface& root) {
 
 void UpgradesView::Show(BuildingHeadquarter* headquarter) {
     const Game& game = GetGame();
-    if (isShown || !game.win->allow) {
+    // A switch hides the view as it leaves a level; a headquarters finished behind its loading
+    // screen must not open it again over the map.
+    if (isShown || !game.win->allow || game.gameTransitions->IsSwitching()) {
         return;
     }
     const Location& level = *game.locations->loadedLocation;

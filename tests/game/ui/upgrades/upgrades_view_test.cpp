@@ -17,6 +17,7 @@
 #include "game/ui/shop/shop_skins.h"
 #include "game/ui/shop/shop_view.h"
 #include "game/ui/upgrades/upgrade_button.h"
+#include "tests/game/flow/flow_support.h"
 #include "tests/game/ui/screens.h"
 #include "tests/game/worksites/sites.h"
 
@@ -85,6 +86,17 @@ TEST_F(UpgradesViewTest, OpensWhenTheHeadquartersIsFinished) {
     play.Run(1s);
     EXPECT_TRUE(TapPoint(play.Object("PowerRow")));
     ExpectWholeOnEveryScreen(play, View().Object());
+}
+
+TEST_F(UpgradesViewTest, AHeadquartersFinishedWhileTheLevelIsLeftLeavesTheMapClear) {
+    SkipToPlot(Site(play));
+    play.Resource("rubble").Add(8);
+    play.WalkTo({0.0f, 0.0f, 4.5f});
+    ASSERT_TRUE(play.RunUntil([&] { return !play.Events("build_start").empty(); }));
+    play->gameTransitions->ToMainMenuTransition();
+    FinishSwitch(play);
+    ASSERT_THAT(play.Events("build_complete"), SizeIs(1));
+    EXPECT_FALSE(View().isShown);
 }
 
 TEST_F(UpgradesViewTest, CoinsBuyALevelThatIsStoredWithItsPrice) {
