@@ -64,25 +64,55 @@ Curve CurveThrough(std::span<const Track::Key> keys, int component, bool isStrai
 }  // namespace
 
 void Track::FitCurves(bool loops) {
-    curves.clear();
+    fitted.clear();
+    held = Vec4(0.0f);
+    isHeld = glm::bvec4(true);
     if (keys.empty()) {
         return;
     }
-    const std::vector<Key> fitted = loops && !isStraight ? Wrapped(keys) : keys;
+    const std::vector<Key> through = loops && !isStraight ? Wrapped(keys) : keys;
     for (int component = 0; component < width; ++component) {
-        curves.push_back(CurveThrough(fitted, component, isStraight));
+        const Curve curve = CurveThrough(through, component, isStraight);
+        if (curve.keys.size() == 1) {
+            held[component] = curve.keys[0].value;
+            continue;
+        }
+        isHeld[component] = false;
+        fitted.resize(curve.keys.size());
+        for (size_t i = 0; i < curve.keys.size(); ++i) {
+            const Curve::Key& key = curve.keys[i];
+            fitted[i].phase = key.time;
+            fitted[i].value[component] = key.value;
+            fitted[i].inTangent[component] = key.inTangent;
+            fitted[i].outTangent[component] = key.outTangent;
+        }
     }
 }
 
 Vec4 Track::operator()(float phase) const {
-    if (curves.size() == 1) {
-        return Vec4(curves[0](phase));
+    Vec4 value = held;
+    if (!fitted.empty()) {
+        // One search serves all the numbers; each eases as a curve of its own would.
+        const auto next = std::ranges::upper_bound(fitted, phase, {}, &Fitted::phase);
+        Vec4 moving;
+        if (next == fitted.begin()) {
+            moving = fitted.front().value;
+        } else if (next == fitted.end()) {
+            moving = fitted.back().value;
+        } else {
+            const Fitted& from = next[-1];
+            const Fitted& to = *next;
+            const float span = to.phase - from.phase;
+            const float t = (phase - from.phase) / span;
+            const float rest = 1.0f - t;
+            moving = LerpUnclamped(from.value, to.value, t * t * (3.0f - 2.0f * t)) +
+                     span * t * rest * (rest * from.outTangent - t * to.inTangent);
+        }
+        for (int i = 0; i < width; ++i) {
+            value[i] = isHeld[i] ? held[i] : moving[i];
+        }
     }
-    Vec4 value{0.0f};
-    for (size_t i = 0; i < curves.size(); ++i) {
-        value[i] = curves[i](phase);
-    }
-    return value;
+    return width == 1 ? Vec4(value.x) : value;
 }
 
 void Codec<Track>::Read(Track& track, const Json& json, Reader& reader) {

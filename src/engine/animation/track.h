@@ -22,10 +22,20 @@ public:
 private:
     friend struct Codec<Track>;
 
+    /// A key of the fitted curves, which all pass their keys at the same phases.
+    struct Fitted {
+        float phase = 0.0f;
+        Vec4 value{0.0f};
+        Vec4 inTangent{0.0f};
+        Vec4 outTangent{0.0f};
+    };
+
     std::vector<Key> keys;
     int width = 1;
     bool isStraight = false;
-    std::vector<Curve> curves;  // one for each number
+    std::vector<Fitted> fitted;  // empty when every number holds still
+    Vec4 held{0.0f};             // the numbers that hold still, and 0 for the others
+    glm::bvec4 isHeld{true};
 };
 
 DECLARE_CODEC(Track);

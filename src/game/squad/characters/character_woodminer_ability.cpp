@@ -55,15 +55,17 @@ void CharacterWoodminerAbility::DetermineNearestTree(bool excludeTreesThatBeingC
         return;
     }
 
-    World& world = GetWorld();
+    Pool<components::Tree>& trees = GetWorld().PoolOf<components::Tree>();
     const Vec3 position = Position();
     Nearest<Tree> nearest(position);
     level->quadrants->treesQuadrant->ForEachNear(position, [&](Entity entity) {
-        const auto* record = world.Find<components::Tree>(entity);
-        if (!record || !nearest.IsBeatenBy(record->value->startPosition)) {
+        if (!trees.Has(entity)) {
             return;
         }
-        Tree& tree = *record->value;
+        Tree& tree = *trees.At(entity).value;
+        if (!nearest.IsBeatenBy(tree.startPosition)) {
+            return;
+        }
         const bool isTaken = excludeTreesThatBeingChoppedRightNow && tree.isBeingChoppedRightNow;
         if (tree.IsChoppable() && !isTaken) {
             nearest.Offer(tree, tree.startPosition);

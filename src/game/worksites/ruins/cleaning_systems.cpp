@@ -30,10 +30,10 @@ namespace {
 using Cleaner = components::CharacterCleaningRuinsAbility;
 using Swing = components::CharacterCleaningRuinsAnimation;
 
-Ruins* FindNearestRuins(World& world, Vec3 position) {
+Ruins* FindNearestRuins(std::span<const std::pair<Ruins*, Vec3>> sites, Vec3 position) {
     Nearest<Ruins> nearest(position);
-    for (auto [entity, ruins] : world.Filter<components::Ruins>()) {
-        nearest.Offer(*ruins.value);
+    for (const auto& [ruins, place] : sites) {
+        nearest.Offer(*ruins, place);
     }
     return nearest.Get();
 }
@@ -102,10 +102,14 @@ void systems::ResetRuinsFlags::Run(World& world, Game&) {
 }
 
 void systems::NearestRuinsDetection::Run(World& world, Game&) {
+    sites.clear();
+    for (auto [entity, ruins] : world.Filter<components::Ruins>()) {
+        sites.emplace_back(ruins.value.Get(), ruins.value->Position());
+    }
     for (auto [entity, ability] : world.Filter<Cleaner>()) {
         CharacterCleaningRuinsAbility& cleaner = *ability.value;
         const Vec3 position = cleaner.Position();
-        Ruins* ruins = FindNearestRuins(world, position);
+        Ruins* ruins = FindNearestRuins(sites, position);
         RuinsPiece* piece = ruins ? FindNearestPiece(*ruins, position) : nullptr;
 
         cleaner.nearestRuins = ruins;

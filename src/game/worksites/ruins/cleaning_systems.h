@@ -1,6 +1,14 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "engine/base/math.h"
 #include "game/core/ecs/game_system.h"
+
+namespace rebloom {
+class Ruins;
+}
 
 /// The characters' side of cleaning: finding a piece, and the swing that throws it.
 namespace rebloom::systems {
@@ -12,6 +20,9 @@ class ResetRuinsFlags final : public GameSystem {
 /// Finds each cleaner the nearest piece to be had of the nearest ruins.
 class NearestRuinsDetection final : public GameSystem {
     void Run(World& world, Game& game) override;
+
+    /// This frame's ruins and where they stand, gathered once for all the cleaners.
+    std::vector<std::pair<Ruins*, Vec3>> sites;
 };
 
 /// Lets a cleaner within reach of a piece claim it and start a swing.
