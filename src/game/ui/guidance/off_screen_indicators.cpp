@@ -149,4 +149,11 @@ float OffScreenIndicators::FreeWay(Vec2 start, Vec2 direction) const {
     return way;
 }
 
+bool OffScreenIndicators::Covers(const Rect& pixels) const {
+    return std::ranges::any_of(obstacles, [&](const Ref<RectTransform>& obstacle) {
+        return obstacle->Object().IsActive() &&
+               !obstacle->ScreenRect().Intersection(pixels).IsEmpty();
+    });
+}
+
 }  // namespace rebloom

@@ -45,6 +45,8 @@ public:
 
     /// How many pixels lie between a point and the first obstacle in a direction.
     float FreeWay(Vec2 start, Vec2 direction) const;
+    /// Whether a box on the screen, in pixels, lies partly under an obstacle.
+    bool Covers(const Rect& pixels) const;
 
 private:
     OffScreenIndicator& Create(Template<OffScreenIndicator> prefab, Transform& target);

@@ -1,11 +1,13 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
 #include "engine/render/view.h"
 #include "engine/window/input.h"
 #include "game/core/experience/game_experience.h"
 #include "game/flow/segments/location_segment.h"
 #include "game/flow/transitions/game_transitions.h"
+#include "game/ui/guidance/clear_of_interface.h"
 #include "game/ui/guidance/guidance_components.h"
 #include "game/ui/guidance/off_screen_indicator.h"
 #include "game/ui/guidance/off_screen_indicator_counter.h"
@@ -167,6 +169,37 @@ TEST(Indicator, StopsShortOfTheWallet) {
         pin.SetPosition(&target, camera, centre);
         EXPECT_NEAR(TipOf(pin).y, counter.min.y - 12.0f, 1.0f) << depth;
     }
+}
+
+TEST(Label, FadesWhileItHangsUnderACounterAndComesBackBesideIt) {
+    Playground play("arrow_trail");
+    play.Run(1s);
+    SceneObject& world = play.GetLocation().Object();
+    Content& content = play.GetScene().Get<Content>();
+    SceneObject& cloud =
+        play.GetScene().Instantiate(content.LoadTemplate("squad/help_cloud"), &world);
+    const ClearOfInterface& fade = *cloud.FindFirst<ClearOfInterface>();
+    const auto alpha = [&] {
+        Inherited inherited;
+        fade.Pass(inherited);
+        return inherited.alpha;
+    };
+    const View camera = Camera::Main(play.GetScene())->GetView();
+    const auto hangAt = [&](Vec2 pixel) {
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        cloud.SetPosition(ray.At(-ray.origin.y / ray.direction.y));
+    };
+
+    const Rect counter = play.Get<RectTransform>("Materials/Rubble/Content").ScreenRect();
+    hangAt(counter.Center());
+    play.Run(0.5s);
+    EXPECT_EQ(alpha(), 0.0f) << "under the counter";
+    hangAt(camera.ScreenSize() / 2.0f);
+    play.RunFrames(2);
+    EXPECT_GT(alpha(), 0.0f);
+    EXPECT_LT(alpha(), 1.0f) << "it fades in, not at once";
+    play.Run(0.5s);
+    EXPECT_EQ(alpha(), 1.0f) << "in the open";
 }
 
 TEST(Indicator, MarksAPlotUntilItsHouseStandsAlsoAfterARestart) {
