@@ -48,10 +48,6 @@ void GameMetrica::ab_group(std::string_view value) {
     Send("ab_group", {{"ab_group", value}});
 }
 
-void GameMetrica::rate_us(int rate_result) {
-    Send("rate_us", {{"rate_result", rate_result}});
-}
-
 void GameMetrica::DevTools(std::string_view value) {
     Send("DevTools", {{"value", value}});
 }

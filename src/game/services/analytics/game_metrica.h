@@ -27,7 +27,6 @@ public:
     void intro_start();
     void intro_finish(std::string_view result);
     void ab_group(std::string_view value);
-    void rate_us(int rate_result);
     void DevTools(std::string_view value);
 
     /// Restarts the level timer, which `FinishLevel` reports.

@@ -5,10 +5,11 @@
 #include "engine/window/device.h"
 #include "game/core/extensions.h"
 #include "game/core/game.h"
-#include "game/services/analytics/game_metrica.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
+#include "providers/analytics.h"
+#include "providers/providers.h"
 
 namespace rebloom {
 namespace {
@@ -93,7 +94,9 @@ void RateUsView::OnVoteClicked() {
     }
     GetGame().Store().SetInt(voteKey, userVote);
     GetGame().Store().Flush();
-    GetGame().metrica->rate_us(userVote);
+    // The one event that bypasses the sender: the vote goes to the service as it stands.
+    const Json parameters = Json::Object({{"rate_result", userVote}});
+    GetScene().Get<Providers>().analytics->ReportEvent("rate_us", parameters.Text());
 }
 
 Routine RateUsView::thankAndHide() {
