@@ -1,17 +1,40 @@
 #include "game/core/levels.h"
+#include "game/core/wallet/collectable_resource.h"
 #include "game/squad/characters/character.h"
 #include "tests/playtest/soak.h"
+#include "tools/playtest/drivers/screens.h"
 #include "tools/playtest/run/state_checks.h"
 
 namespace rebloom {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(Bot, WinsALevelAndGoesOnIntoTheNext) {
     Playground play("proving_ground", {.laterLevels = {"hamlet"}});
     ASSERT_TRUE(Plays<Bot>(play, {.levels = 1, .seconds = 180}));
+    EXPECT_EQ(play->levels->current->id, 2);
+}
+
+TEST(Bot, ShowingAroundOpensEachOtherScreenOnceAndStillWins) {
+    Playground play("proving_ground", {.laterLevels = {"hamlet"}});
+    play.Resource("money").Add(5);
+    Bot bot(play.GetGame(), 1, true);
+    Playtest playtest(play.GetEngine(), play.GetGame());
+    std::vector<std::string_view> opened;
+    std::string_view front;
+    playtest.afterFrame = [&] {
+        const std::string_view now = FrontScreen(play.GetGame()).name;
+        if (std::exchange(front, now) != now &&
+            (now == "settings" || now == "shop" || now == "map")) {
+            opened.push_back(now);
+        }
+    };
+    const auto shortfall = playtest.Run(bot, {.levels = 1, .seconds = 240});
+    ASSERT_FALSE(shortfall) << *shortfall;
+    EXPECT_THAT(opened, ElementsAre("settings", "shop", "map"));
     EXPECT_EQ(play->levels->current->id, 2);
 }
 

@@ -15,7 +15,7 @@ using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<Driver> MakeDriver(const PlaytestOptions& options, const Game& game) {
     if (options.driver == "bot") {
-        return std::make_unique<Bot>(game, options.engine.seed);
+        return std::make_unique<Bot>(game, options.engine.seed, !options.shotsDirectory.empty());
     }
     if (options.driver == "monkey") {
         return std::make_unique<Monkey>(game, options.engine.seed);

@@ -11,6 +11,7 @@
 #include "game/squad/characters/characters.h"
 #include "game/squad/health/character_health.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/menus/main_menu_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/user_interface.h"
 #include "game/worksites/trees/tree.h"
@@ -28,12 +29,23 @@ constexpr double patienceAtWork = 5.0;
 constexpr double patienceWithALevel = 90.0;
 constexpr double longestTrip = 45.0;
 constexpr double sidestepTime = 0.5;
+/// Play before a tour goes on, so that a picture of the level in play comes first.
+constexpr double settlingIn = 5.0;
 
 constexpr int mostSetbacks = 4;
 constexpr float stride = 1.0f;
 /// Farther than this from the spot, the leader has been carried off and must be steered back.
 constexpr float strayDistance = 4.0f;
 constexpr float farAway = 30.0f;
+
+/// The ways into the screens on a tour, in the order of the visit.
+const Button* WayInto(const Game& game, std::string_view screen) {
+    const UserInterface& ui = *game.ui;
+    if (screen == "settings") {
+        return ui.mainMenuView->settingsButton.Get();
+    }
+    return screen == "shop" ? ui.gameView->shopButton.Get() : ui.gameView->exitButton.Get();
+}
 
 /// A number that any useful work changes.
 double WorkDone(const Game& game) {
@@ -57,14 +69,20 @@ double Bot::Watch::Unchanged(double current, double now) {
     return now - since;
 }
 
-Bot::Bot(const Game& game, uint64_t seed)
-    : game(game), random(seed), thumb(game), planner(game), wayfinder(game) {}
+Bot::Bot(const Game& game, uint64_t seed, bool showsAround)
+    : game(game), random(seed), thumb(game), planner(game), wayfinder(game) {
+    if (showsAround) {
+        unseen = {"settings", "shop", "map"};
+    }
+}
 
 void Bot::Act() {
     const Screen screen = FrontScreen(game);
+    std::erase(unseen, screen.name);
     if (!screen.IsPlay() || IsWorkPaused(game) || game.characters->loadedPlayer->IsDead()) {
+        inPlaySince = Now();
         PassThrough(screen);
-    } else if (TakeAnOffer()) {
+    } else if (TakeAnOffer() || ShowAround()) {
         lastHeadway = Now();
     } else {
         Play();
@@ -140,6 +158,20 @@ bool Bot::TakeAnOffer() {
     }
     thumb.LetGo();
     return Eye(offer, readingTime);
+}
+
+bool Bot::ShowAround() {
+    if (Now() - inPlaySince < settlingIn) {
+        return false;
+    }
+    for (const std::string_view screen : unseen) {
+        if (const Button* wayIn = WayInto(game, screen); CanTap(wayIn)) {
+            errand.reset();
+            thumb.LetGo();
+            return Eye(wayIn, readingTime);
+        }
+    }
+    return false;
 }
 
 void Bot::Idle() {

@@ -12,7 +12,8 @@ namespace rebloom {
 /// advertisement and never opens the developer panel.
 class Bot final : public Driver {
 public:
-    Bot(const Game& game, uint64_t seed);
+    /// One that shows around also opens, once each, the screens that play alone never needs.
+    Bot(const Game& game, uint64_t seed, bool showsAround = false);
 
     void Act() override;
     std::string Activity() const override;
@@ -34,6 +35,8 @@ private:
     void PassThrough(const Screen& screen);
     void PickAnEarlierRegion();
     bool TakeAnOffer();
+    /// Taps the way into the next screen not yet seen, if one is in reach.
+    bool ShowAround();
     void Idle();
     void Play();
     void ReviewErrand();
@@ -72,6 +75,9 @@ private:
     double tripStart = 0.0;
     Watch earnings;
     std::string lastGivenUp;
+    /// The screens still to be opened on a tour.
+    std::vector<std::string_view> unseen;
+    double inPlaySince = 0.0;
 };
 
 }  // namespace rebloom
