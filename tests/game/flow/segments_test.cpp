@@ -5,8 +5,12 @@
 #include "game/core/work_pause.h"
 #include "game/flow/segments/location_borders.h"
 #include "game/flow/segments/location_segment.h"
+#include "game/flow/win/win.h"
 #include "game/squad/characters/character.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/menus/win_view.h"
+#include "game/ui/root/rect_transform_mover.h"
+#include "game/ui/root/user_interface.h"
 #include "tests/support/playground.h"
 
 namespace rebloom {
@@ -68,6 +72,18 @@ TEST(Borders, ShowAndStopThePlayerAtTheEdge) {
     EXPECT_NEAR(play.Player().z, 24.5f, 0.5f);
     EXPECT_GT(borders.planes.at(4)->image->color.a, 0.9f);
     EXPECT_GT(borders.levelNumberCG->alpha, 0.9f);
+}
+
+TEST(Borders, LeaveTheViewOfAWonLevelUntilItIsLeft) {
+    Playground play("fogged_yard");
+    const LocationBorders& borders = play.Get<LocationBorders>("Borders");
+    play.Steer(north, 7s);
+    ASSERT_GT(borders.planes.at(4)->image->color.a, 0.9f);
+
+    ASSERT_TRUE(play->win->Check());
+    ASSERT_TRUE(play.RunUntil([&] { return !play->ui->winView->titleMover->isHidden; }));
+    EXPECT_EQ(borders.planes.at(4)->image->color.a, 0.0f);
+    EXPECT_EQ(borders.levelNumberCG->alpha, 0.0f);
 }
 
 TEST(Borders, TheirSignsFollowTheLanguage) {

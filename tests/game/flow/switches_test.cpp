@@ -3,12 +3,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/outline_effect.h"
 #include "game/core/wallet/collectable_resource.h"
 #include "game/flow/city/cities.h"
 #include "game/flow/location/locations.h"
 #include "game/flow/win/game_player_death.h"
 #include "game/squad/health/character_death.h"
 #include "game/squad/residents/resident_components.h"
+#include "game/ui/game_view/bars_views.h"
 #include "game/ui/menus/loading_screen.h"
 #include "game/ui/menus/main_menu_view.h"
 #include "game/ui/menus/player_death_view.h"
@@ -17,6 +19,8 @@
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/ruins/ruins.h"
+#include "game/worksites/trees/tree.h"
+#include "game/worksites/trees/tree_health_bar.h"
 #include "tests/game/flow/flow_support.h"
 #include "tests/game/squad/squad_support.h"
 
@@ -196,6 +200,23 @@ TEST(Win, TheCameraPullsBackAndTheLightsRiseUntilTheNextLevel) {
         EXPECT_EQ(sun.light->intensity, sun.defaultIntensity);
         EXPECT_TRUE(play->ui->winView->titleMover->isHidden);
     }
+}
+
+TEST(Win, PointsOutNoTreeBesideTheLeader) {
+    Playground play("hamlet");
+    const Tree& tree = *play.GetLocation().trees[1];
+    play.GetPlayer().Teleport(tree.Position() + north * 2.2f);
+    const TreeHealthBar& bar = *play->ui->treeHealthBarsView->playerTreeHealthBar;
+    const auto outline = [&] { return tree.Object().FindFirst<OutlineEffect>(); };
+    ASSERT_TRUE(
+        play.RunUntil([&] { return bar.Object().IsActive() && outline()->color.a > 0.5f; }));
+
+    FinishEveryBuilding(play);
+    ASSERT_TRUE(play->win->Check());
+    FinishSwitch(play);
+    ASSERT_FALSE(play->ui->winView->titleMover->isHidden);
+    EXPECT_FALSE(bar.Object().IsActive());
+    EXPECT_TRUE(!outline()->IsEnabled() || outline()->color.a == 0.0f);
 }
 
 TEST(Win, ColoursDriftToTheLevelsProgressWithoutOvershooting) {
