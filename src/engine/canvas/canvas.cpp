@@ -23,7 +23,7 @@ void Canvas::Fit() {
         object.SetLocalPosition(Vec3(pivotPixel, 0.0f));
         object.SetLocalScale(pixelsPerUnit);
     } else if (const Camera* camera = Camera::Main(GetScene())) {
-        const View view = camera->GetView();
+        const Sight view = camera->GetSight();
         object.SetPosition(view.ScreenToWorldPoint(Vec3(pivotPixel, planeDistance)));
         object.SetRotation(view.Rotation());
         object.SetLocalScale(pixelsPerUnit * view.PixelSize(planeDistance));

@@ -16,6 +16,10 @@ View Camera::GetView() const {
             GetScene().Get<Input>().ScreenSize()};
 }
 
+Sight Camera::GetSight() const {
+    return {Position(), Object().Rotation(), fieldOfView, GetScene().Get<Input>().ScreenSize()};
+}
+
 void Camera::Check(Problems& problems) const {
     problems.Require(fieldOfView > 0.0f && fieldOfView < 180.0f, "fieldOfView",
                      "must lie between 0 and 180");

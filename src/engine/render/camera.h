@@ -18,11 +18,14 @@ public:
     /// The camera that the scene is drawn through, or null.
     static Camera* Main(const Scene& scene);
 
-    /// What it sees now. Keep the view to project many points.
+    /// What it sees now, for drawing.
     View GetView() const;
-    Vec3 WorldToScreenPoint(Vec3 point) const { return GetView().WorldToScreenPoint(point); }
-    Vec3 ScreenToWorldPoint(Vec3 point) const { return GetView().ScreenToWorldPoint(point); }
-    Ray ScreenPointToRay(Vec2 point) const { return GetView().ScreenPointToRay(point); }
+    /// Where it stands now, for carrying points between the world and the screen: far cheaper than
+    /// the view. Keep it to carry many.
+    Sight GetSight() const;
+    Vec3 WorldToScreenPoint(Vec3 point) const { return GetSight().WorldToScreenPoint(point); }
+    Vec3 ScreenToWorldPoint(Vec3 point) const { return GetSight().ScreenToWorldPoint(point); }
+    Ray ScreenPointToRay(Vec2 point) const { return GetSight().ScreenPointToRay(point); }
 
     void Check(Problems& problems) const override;
 

@@ -4,12 +4,16 @@
 
 namespace rebloom {
 
+Sight::Sight(Vec3 position, Quat rotation, float fieldOfView, Vec2 screenSize)
+    : position(position),
+      rotation(rotation),
+      screenSize(screenSize),
+      pixelSizeAtOne(2.0f * std::tan(glm::radians(fieldOfView) / 2.0f) / screenSize.y) {}
+
 View::View(Vec3 position, Quat rotation, Lens lens, Vec2 screenSize)
-    : position(position), rotation(rotation), screenSize(screenSize) {
-    const float fieldOfView = glm::radians(lens.fieldOfView);
-    pixelSizeAtOne = 2.0f * std::tan(fieldOfView / 2.0f) / screenSize.y;
-    worldToClip = glm::perspectiveLH_NO(fieldOfView, screenSize.x / screenSize.y, lens.nearClip,
-                                        lens.farClip) *
+    : Sight(position, rotation, lens.fieldOfView, screenSize) {
+    worldToClip = glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), screenSize.x / screenSize.y,
+                                        lens.nearClip, lens.farClip) *
                   glm::inverse(Compose(position, rotation, Vec3(1.0f)));
 
     const Mat4 rows = glm::transpose(worldToClip);
@@ -22,19 +26,19 @@ View::View(Vec3 position, Quat rotation, Lens lens, Vec2 screenSize)
     }
 }
 
-Vec3 View::WorldToScreenPoint(Vec3 point) const {
+Vec3 Sight::WorldToScreenPoint(Vec3 point) const {
     constexpr float leastDepth = 1e-4f;
     const Vec3 local = glm::conjugate(rotation) * (point - position);
     const float depth = std::abs(local.z) < leastDepth ? leastDepth : local.z;
     return {Vec2(local) / PixelSize(depth) + screenSize / 2.0f, local.z};
 }
 
-Vec3 View::ScreenToWorldPoint(Vec3 point) const {
+Vec3 Sight::ScreenToWorldPoint(Vec3 point) const {
     const Vec2 offset = (Vec2(point) - screenSize / 2.0f) * PixelSize(point.z);
     return position + rotation * Vec3(offset, point.z);
 }
 
-Ray View::ScreenPointToRay(Vec2 point) const {
+Ray Sight::ScreenPointToRay(Vec2 point) const {
     return {position, Normalized(ScreenToWorldPoint({point, 1.0f}) - position)};
 }
 

@@ -29,7 +29,7 @@ Vec2 PointOnEdge(Vec2 size, float share) {
 REGISTER_COMPONENT(OutOfScreenSpawner);
 
 std::vector<Vec3> OutOfScreenSpawner::GetPositions(bool navMeshSamplePosition) const {
-    const View view = TargetCamera->GetView();
+    const Sight view = TargetCamera->GetSight();
     const Vec2 center = view.ScreenSize() / 2.0f;
     std::vector<Vec3> positions;
     for (int i = 0; i < Samples; ++i) {

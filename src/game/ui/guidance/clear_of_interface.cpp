@@ -36,7 +36,7 @@ Rect ClearOfInterface::PlacedBox() const {
     if (!camera) {
         return box.ScreenRect();
     }
-    const View view = camera->GetView();
+    const Sight view = camera->GetSight();
     const Rect local = box.LocalRect();
     std::optional<Rect> pixels;
     for (const Vec2& share : {Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(1.0f), Vec2(0.0f, 1.0f)}) {

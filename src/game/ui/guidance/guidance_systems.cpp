@@ -85,7 +85,7 @@ void systems::PathFromPlayerToTutorialArrow::Run(World& world, Game& game) {
 }
 
 void systems::OffScreenIndicators::Run(World& world, Game& game) {
-    const View camera = game.gameCamera->mainCamera->GetView();
+    const Sight camera = game.gameCamera->mainCamera->GetSight();
     const Vec2 screenBounds = camera.ScreenSize() / 2.0f * screenBoundOffset;
     for (auto [entity, indicator] : world.Filter<components::OffScreenIndicator>()) {
         indicator.value->SetPosition(indicator.value->customTarget.Get(), camera, screenBounds);

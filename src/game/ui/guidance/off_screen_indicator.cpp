@@ -57,7 +57,7 @@ void OffScreenIndicator::Destroy() {
     offScreenIndicators->DestroyIndicator(*this);
 }
 
-bool OffScreenIndicator::SetPosition(const Transform* target, const View& camera,
+bool OffScreenIndicator::SetPosition(const Transform* target, const Sight& camera,
                                      Vec2 screenBounds) {
     if (!target) {
         view->SetActive(false);

@@ -9,7 +9,7 @@ class Image;
 class OffScreenIndicatorCounter;
 class OffScreenIndicators;
 class RectTransform;
-class View;
+class Sight;
 
 /// A pin that stands over its target, and waits at the screen's edge while the target is beyond it.
 class OffScreenIndicator : public Component {
@@ -38,7 +38,7 @@ public:
 
     /// `screenBounds` is how far from the screen's centre it may go, in pixels. False, and hidden,
     /// when the target is gone.
-    bool SetPosition(const Transform* target, const View& camera, Vec2 screenBounds);
+    bool SetPosition(const Transform* target, const Sight& camera, Vec2 screenBounds);
 
     void Check(Problems& problems) const override;
 

@@ -150,10 +150,19 @@ float OffScreenIndicators::FreeWay(Vec2 start, Vec2 direction) const {
 }
 
 bool OffScreenIndicators::Covers(const Rect& pixels) const {
-    return std::ranges::any_of(obstacles, [&](const Ref<RectTransform>& obstacle) {
-        return obstacle->Object().IsActive() &&
-               !obstacle->ScreenRect().Intersection(pixels).IsEmpty();
-    });
+    // Every label over the world asks each frame, in the late updates: the obstacles have slid by
+    // then, and take their next layout only after them.
+    if (const int64_t frame = GetTime().frame; frame != obstaclesSeenAt) {
+        obstaclesSeenAt = frame;
+        obstacleRects.clear();
+        for (const Ref<RectTransform>& obstacle : obstacles) {
+            if (obstacle->Object().IsActive()) {
+                obstacleRects.push_back(obstacle->ScreenRect());
+            }
+        }
+    }
+    return std::ranges::any_of(
+        obstacleRects, [&](const Rect& box) { return !box.Intersection(pixels).IsEmpty(); });
 }
 
 }  // namespace rebloom

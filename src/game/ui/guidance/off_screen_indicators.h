@@ -57,6 +57,9 @@ private:
     void CreateServiceIndicator(Ruins& ruins, Template<OffScreenIndicator> prefab);
 
     std::vector<Ref<RectTransform>> obstacles;
+    /// The screen boxes of the obstacles that are switched on, as they stood in that frame.
+    mutable std::vector<Rect> obstacleRects;
+    mutable int64_t obstaclesSeenAt = -1;
 };
 
 }  // namespace rebloom

@@ -14,6 +14,7 @@
 #include "game/ui/guidance/off_screen_indicators.h"
 #include "game/ui/guidance/tiled_image_line.h"
 #include "game/ui/guidance/tutorial_arrow.h"
+#include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/widgets/ui_pulsation.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "tests/game/squad/squad_support.h"
@@ -200,6 +201,13 @@ TEST(Label, FadesWhileItHangsUnderACounterAndComesBackBesideIt) {
     EXPECT_LT(alpha(), 1.0f) << "it fades in, not at once";
     play.Run(0.5s);
     EXPECT_EQ(alpha(), 1.0f) << "in the open";
+
+    hangAt(counter.Center());
+    play.Run(0.5s);
+    ASSERT_EQ(alpha(), 0.0f);
+    play.Get<RectTransformMover>("Materials/Rubble/Content").Hide();
+    play.Run(0.5s);
+    EXPECT_EQ(alpha(), 1.0f) << "the counter has slid away";
 }
 
 TEST(Indicator, MarksAPlotUntilItsHouseStandsAlsoAfterARestart) {
