@@ -87,7 +87,7 @@ void TextureCache::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
     if (isNew) {
         Allocate(texture);
-        Upload(texture, {0, texture.Pixels().height});
+        Upload(texture, texture.ChangedSince(0));
     } else if (copy.version != texture.Version()) {
         Upload(texture, texture.ChangedSince(copy.version));
     }
