@@ -129,8 +129,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
     int top = shelves.empty() ? pageSize : shelves.back().top + shelves.back().height;
     if (top + height > pageSize) {
-        pages.push_back(
-            std::make_unique<Texture>(Bitmap(pageSize, pageSize), Texture::Sampling::Atlas));
+        pages.push_back(std::make_unique<Texture>(pageSize, pageSize, Texture::Sampling::Atlas));
         top = 0;
     }
     return shelves.emplace_back(Shelf{pages.back().get(), top, height, 0});

@@ -42,6 +42,10 @@ void Frame::Compose(const Scene& scene) {
     }
 }
 
+bool Frame::HasWorld() const {
+    return !surfaces.Vertices().empty() || !outlines.empty() || !world.Indices().empty();
+}
+
 void Frame::Clear() {
     items.clear();
     surfaces.Clear();

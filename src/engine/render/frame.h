@@ -22,6 +22,8 @@ public:
     };
 
     void Compose(const Scene& scene);
+    /// False when there is nothing to draw but the background and the screen.
+    bool HasWorld() const;
 
     Vec2 size{0.0f};
     Mat4 worldToClip{1.0f};

@@ -88,14 +88,22 @@ DrawStats Renderer::Draw(const Scene& scene) {
     auto& [frame, drawer, shadows, world, picture] = *state;
     frame.Compose(scene);
 
-    shadows.Begin(frame.size);
-    drawer.Draw(frame.shadows, frame.worldToClip, GL_ALWAYS);
-    shadows.End();
+    // A screen with no world in it, such as a loading screen, needs neither the shadows nor the
+    // many samples, whose first use costs a renderer on the processor more than the rest.
+    if (frame.HasWorld()) {
+        shadows.Begin(frame.size);
+        drawer.Draw(frame.shadows, frame.worldToClip, GL_ALWAYS);
+        shadows.End();
 
-    world.Use(frame.size);
-    DrawWorld(frame, drawer);
-    picture.Use(frame.size);
-    world.CopyToCurrent();
+        world.Use(frame.size);
+        DrawWorld(frame, drawer);
+        picture.Use(frame.size);
+        world.CopyToCurrent();
+    } else {
+        picture.Use(frame.size);
+        glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     DrawScreen(frame, drawer);
     return drawer.EndFrame();
 }

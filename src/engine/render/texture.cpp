@@ -12,7 +12,13 @@ std::atomic<uint64_t> nextId = 1;
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, Sampling sampling)
-    : bitmap(std::move(bitmap)), sampling(sampling), id(nextId++) {}
+    : bitmap(std::move(bitmap)),
+      sampling(sampling),
+      id(nextId++),
+      changes{{0, this->bitmap.height}} {}
+
+Texture::Texture(int width, int height, Sampling sampling)
+    : bitmap(width, height), sampling(sampling), id(nextId++) {}
 
 void Texture::Write(int x, int y, const Bitmap& patch) {
     bitmap.Paste(x, y, patch);

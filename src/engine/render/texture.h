@@ -24,6 +24,9 @@ public:
     };
 
     Texture(Bitmap bitmap, Sampling sampling);
+    /// All clear, and meant to be drawn from only where it has been written since: a renderer
+    /// sends no other rows, which spares it most of a large page that is filled bit by bit.
+    Texture(int width, int height, Sampling sampling);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 

@@ -130,6 +130,45 @@ TEST_F(RendererTest, TextureCoversTheModelUprightOrTilesTheWorld) {
     EXPECT_THAT(At({3.0f, 0.0f, -1.0f}), IsColor("#0000ff"));
 }
 
+TEST_F(RendererTest, TileSeenFromAfarBlendsItsStripes) {
+    engine.GetContent().AddFile("stripes.svg", R"(<svg width="16" height="16">
+        <rect width="16" height="16" fill="#00f"/><rect width="8" height="16" fill="#f00"/></svg>)");
+    MeshRenderer& floor = AddShapes(R"({"plane": 8, "material": {"texture": "stripes.svg"}})");
+    floor.properties.SetFloat("_TexScale_1", 1024.0f);
+    Draw();
+    for (const Vec3& point : {Vec3(-2.0f, 0.0f, 2.0f), Vec3(1.0f, 0.0f, -1.0f)}) {
+        const Pixel seen = At(point);
+        EXPECT_NEAR(seen.r, 128, 16);
+        EXPECT_NEAR(seen.b, 128, 16);
+    }
+}
+
+TEST_F(RendererTest, WithNothingInTheWorldShowsTheBackgroundUnderTheScreen) {
+    struct Stamp : Painter {
+        void Paint(const PaintTarget& target) override {
+            const auto corner = [&](float x, float y) {
+                return DrawVertex{.position = {x, y, 0.0f}, .color = colors::white};
+            };
+            target.screen.AddQuad({}, {corner(0, 0), corner(20, 0), corner(20, 20), corner(0, 20)});
+        }
+    } stamp;
+    scene.Get<Stage>().painters.push_back(&stamp);
+    camera.backgroundColor = {0.0f, 0.0f, 1.0f};
+    Draw();
+    EXPECT_THAT(OnScreen({10.0f, 10.0f}), IsColor("#ffffff"));
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), IsColor("#0000ff"));
+
+    SceneObject& plane = AddShapes(R"({"plane": 4, "color": "#ff0000"})").Object();
+    Draw();
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), IsColor("#ff0000"));
+    EXPECT_THAT(OnScreen({10.0f, 10.0f}), IsColor("#ffffff"));
+
+    plane.SetPosition({0.0f, 0.0f, 90.0f});
+    camera.backgroundColor = {0.0f, 1.0f, 0.0f};
+    Draw();
+    EXPECT_THAT(At({0.0f, 0.0f, 0.0f}), IsColor("#00ff00"));
+}
+
 TEST_F(RendererTest, ShadowsFallOnPavementsAwayFromTheSunAndNeverAddUp) {
     sun.shadowColor = {0.5f, 0.5f, 1.0f};
     AddShapes(R"({"box": [12, 0.12, 12], "on": [0, 0, 0]})");
@@ -180,26 +219,33 @@ TEST_F(RendererTest, SmoothsEdgesAndDarkensOnlyTheCorners) {
     EXPECT_THAT(picture.At(120, 60), IsColor("#ffffff"));
 }
 
-TEST_F(RendererTest, PaintsOnTheScreenWithTheLatestTexture) {
-    struct Badge : Painter {
-        void Paint(const PaintTarget& target) override {
-            const auto corner = [&](float x, float y) {
-                return DrawVertex{.position = {x, y, 0.0f}, .uv = Vec2(0.75f), .grey = grey};
-            };
-            target.screen.AddQuad({&texture},
-                                  {corner(0, 0), corner(20, 0), corner(20, 20), corner(0, 20)});
-        }
+/// A square in the bottom left corner of the screen, coloured by one point of its texture.
+struct Badge : Painter {
+    explicit Badge(Texture& texture) : texture(texture) {}
 
-        Texture texture{Bitmap(2, 2), Texture::Sampling::Atlas};
-        float grey = 0.0f;
-    } badge;
+    void Paint(const PaintTarget& target) override {
+        const auto corner = [&](float x, float y) {
+            return DrawVertex{.position = {x, y, 0.0f}, .uv = uv, .grey = grey};
+        };
+        target.screen.AddQuad({&texture},
+                              {corner(0, 0), corner(20, 0), corner(20, 20), corner(0, 20)});
+    }
+
+    Texture& texture;
+    Vec2 uv{0.75f};
+    float grey = 0.0f;
+};
+
+TEST_F(RendererTest, PaintsOnTheScreenWithTheLatestTexture) {
+    Texture texture{Bitmap(2, 2), Texture::Sampling::Atlas};
+    Badge badge(texture);
     scene.Get<Stage>().painters.push_back(&badge);
     Draw();
     EXPECT_THAT(OnScreen({10.0f, 10.0f}), IsColor("#000000"));
 
     Bitmap red(1, 1);
     red.At(0, 0) = {255, 0, 0, 255};
-    badge.texture.Write(1, 1, red);
+    texture.Write(1, 1, red);
     Draw();
     EXPECT_THAT(OnScreen({10.0f, 10.0f}), IsColor("#ff0000"));
     EXPECT_THAT(OnScreen({10.0f, 30.0f}), IsColor("#000000"));
@@ -209,6 +255,24 @@ TEST_F(RendererTest, PaintsOnTheScreenWithTheLatestTexture) {
     Draw();
     EXPECT_EQ(picture.width, 100);
     EXPECT_THAT(OnScreen({10.0f, 10.0f}), IsColor("#4d4d4d"));
+}
+
+TEST_F(RendererTest, BlankPageShowsWhatIsWrittenBeforeAndAfterItIsFirstDrawn) {
+    Texture page(64, 64, Texture::Sampling::Atlas);
+    Bitmap patch(4, 4);
+    std::ranges::fill(patch.pixels, Pixel{255, 0, 0, 255});
+    page.Write(30, 2, patch);
+    Badge badge(page);
+    badge.uv = Vec2(32.0f, 4.0f) / 64.0f;
+    scene.Get<Stage>().painters.push_back(&badge);
+    Draw();
+    EXPECT_THAT(OnScreen({10.0f, 10.0f}), IsColor("#ff0000"));
+
+    std::ranges::fill(patch.pixels, Pixel{0, 255, 0, 255});
+    page.Write(30, 50, patch);
+    badge.uv = Vec2(32.0f, 52.0f) / 64.0f;
+    Draw();
+    EXPECT_THAT(OnScreen({10.0f, 10.0f}), IsColor("#00ff00"));
 }
 
 TEST_F(RendererTest, DifferentModelsShareOneCallAndWhatIsUnseenCostsNothing) {

@@ -1,5 +1,8 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <algorithm>
+#include <array>
+
 namespace rebloom::gl {
 namespace {
 
@@ -26,6 +29,41 @@ void Allocate(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// Each pixel the mean of the two by two below it; an odd last row or column is taken twice.
+Bitmap HalfSize(const Bitmap& level) {
+    Bitmap half(std::max(1, level.width / 2), std::max(1, level.height / 2));
+    const auto source = [&](int x, int y) {
+        return level.At(std::min(x, level.width - 1), std::min(y, level.height - 1));
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::array corners{source(2 * x, 2 * y), source(2 * x + 1, 2 * y),
+                                     source(2 * x, 2 * y + 1), source(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                int sum = 2;
+                for (const Pixel& corner : corners) {
+                    sum += corner.*channel;
+                }
+                return static_cast<uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// Made here rather than by the context: a renderer on the processor compiles a program for its
+/// first mipmap, which costs it many times this.
+void UploadSmallerLevels(const Bitmap& bitmap) {
+    Bitmap level = bitmap;
+    std::ranges::transform(level.pixels, level.pixels.begin(), Premultiplied);
+    for (GLint index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalfSize(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+}
+
 void Upload(const Texture& texture, Texture::Rows rows) {
     const Bitmap& bitmap = texture.Pixels();
     std::vector<Pixel> strip(rowsPerStrip * bitmap.width);
@@ -37,7 +75,7 @@ void Upload(const Texture& texture, Texture::Rows rows) {
                         strip.data());
     }
     if (texture.GetSampling() == Texture::Sampling::Tile) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UploadSmallerLevels(bitmap);
     }
 }
 
@@ -49,7 +87,7 @@ void TextureCache::Bind(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.handle.Id());
     if (isNew) {
         Allocate(texture);
-        Upload(texture, {0, texture.Pixels().height});
+        Upload(texture, texture.ChangedSince(0));
     } else if (copy.version != texture.Version()) {
         Upload(texture, texture.ChangedSince(copy.version));
     }
