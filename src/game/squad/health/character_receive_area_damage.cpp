@@ -13,13 +13,15 @@ void CharacterReceiveAreaDamage::Init(Character& owner) {
     Register(owner, components::CharacterReceiveAreaDamage{this});
 }
 
-void CharacterReceiveAreaDamage::AddArea(const TextureAreaDamage& area) {
+bool CharacterReceiveAreaDamage::IsHurtBy(const TextureAreaDamage& area) const {
     const DamageTypesList& types = *GetGame().damage->damageTypes;
     const auto is = [&](const DamageType* type) { return type && type->id == area.damageType->id; };
-    const bool isHarmless = !area.damageType || area.damage <= 0 ||
-                            (freezeResistance && is(types.freezeDamage)) ||
-                            (infectionResistance && is(types.infectionDamage));
-    if (!isHarmless && currentDamageAreasCount < std::ssize(currentDamageAreas)) {
+    return area.damageType && area.damage > 0 && !(freezeResistance && is(types.freezeDamage)) &&
+           !(infectionResistance && is(types.infectionDamage));
+}
+
+void CharacterReceiveAreaDamage::AddArea(const TextureAreaDamage& area) {
+    if (IsHurtBy(area) && currentDamageAreasCount < std::ssize(currentDamageAreas)) {
         currentDamageAreas[currentDamageAreasCount++] = {area.damageType->id, area.damage};
     }
 }

@@ -26,7 +26,10 @@ public:
 
     void Init(Character& owner);
     void ClearAreas() { currentDamageAreasCount = 0; }
-    /// Passes over an area that is harmless, or whose kind of damage the character resists.
+    /// Whether the area would hurt: it has a kind of damage and some, and the character doesn't
+    /// resist that kind.
+    bool IsHurtBy(const TextureAreaDamage& area) const;
+    /// Passes over an area that doesn't hurt.
     void AddArea(const TextureAreaDamage& area);
     bool HasArea(int damageTypeId) const;
     /// The damage of one tick.
