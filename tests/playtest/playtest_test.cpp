@@ -19,22 +19,28 @@ TEST(Bot, WinsALevelAndGoesOnIntoTheNext) {
 }
 
 TEST(Bot, ShowingAroundOpensEachOtherScreenOnceAndStillWins) {
-    Playground play("proving_ground", {.laterLevels = {"hamlet"}});
+    // Hurtful ground in a corner, beside a healing spring that the bot must not run to.
+    Playground play(R"({"template": "levels/proving_ground", "children": [
+        {"template": "worksites/areas/infection", "position": [16, 0, -16],
+         "components": {"TextureAreaDamage": {"damage": 20}}},
+        {"template": "worksites/areas/healing", "position": [-16, 0, -16]}]})",
+                    {.laterLevels = {"hamlet"}});
     play.Resource("money").Add(5);
+    play.Resource("skipits").Add(1);
     Bot bot(play.GetGame(), 1, true);
     Playtest playtest(play.GetEngine(), play.GetGame());
+    const std::set<std::string_view> tour = {"settings", "terms",      "shop",
+                                             "map",      "no_skipits", "death"};
     std::vector<std::string_view> opened;
-    std::string_view front;
     playtest.afterFrame = [&] {
         const std::string_view now = FrontScreen(play.GetGame()).name;
-        if (std::exchange(front, now) != now &&
-            (now == "settings" || now == "shop" || now == "map")) {
+        if (tour.contains(now) && std::ranges::count(opened, now) == 0) {
             opened.push_back(now);
         }
     };
-    const auto shortfall = playtest.Run(bot, {.levels = 1, .seconds = 240});
+    const auto shortfall = playtest.Run(bot, {.levels = 1, .seconds = 300});
     ASSERT_FALSE(shortfall) << *shortfall;
-    EXPECT_THAT(opened, ElementsAre("settings", "shop", "map"));
+    EXPECT_THAT(opened, ElementsAre("settings", "terms", "shop", "map", "no_skipits", "death"));
     EXPECT_EQ(play->levels->current->id, 2);
 }
 

@@ -11,7 +11,9 @@
 #include "game/squad/characters/characters.h"
 #include "game/squad/health/character_health.h"
 #include "game/ui/game_view/game_view.h"
+#include "game/ui/game_view/resource_counter.h"
 #include "game/ui/menus/main_menu_view.h"
+#include "game/ui/menus/settings_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/user_interface.h"
 #include "game/worksites/trees/tree.h"
@@ -38,13 +40,23 @@ constexpr float stride = 1.0f;
 constexpr float strayDistance = 4.0f;
 constexpr float farAway = 30.0f;
 
-/// The ways into the screens on a tour, in the order of the visit.
+/// The screens on a tour, in the order of the visit. The terms open from the settings, and the
+/// leader falls by walking onto hurtful ground.
+constexpr std::string_view tour[] = {"settings", "terms", "shop", "map", "no_skipits", "death"};
+
+/// The way into a screen on a tour from a level in play, or null.
 const Button* WayInto(const Game& game, std::string_view screen) {
     const UserInterface& ui = *game.ui;
     if (screen == "settings") {
         return ui.mainMenuView->settingsButton.Get();
     }
-    return screen == "shop" ? ui.gameView->shopButton.Get() : ui.gameView->exitButton.Get();
+    if (screen == "shop") {
+        return ui.gameView->shopButton.Get();
+    }
+    if (screen == "map") {
+        return ui.gameView->exitButton.Get();
+    }
+    return screen == "no_skipits" ? ui.gameView->skipitsCounter->button.Get() : nullptr;
 }
 
 /// A number that any useful work changes.
@@ -72,7 +84,7 @@ double Bot::Watch::Unchanged(double current, double now) {
 Bot::Bot(const Game& game, uint64_t seed, bool showsAround)
     : game(game), random(seed), thumb(game), planner(game), wayfinder(game) {
     if (showsAround) {
-        unseen = {"settings", "shop", "map"};
+        unseen.assign(std::begin(tour), std::end(tour));
     }
 }
 
@@ -119,6 +131,10 @@ void Bot::PassThrough(const Screen& screen) {
     thumb.LetGo();
     if (screen.IsMap()) {
         PickAnEarlierRegion();
+    } else if (screen.name == "settings" && IsUnseen("terms")) {
+        if (Eye(game.ui->settingsView->termsButton.Get(), readingTime)) {
+            return;
+        }
     } else if (screen.IsUpgrades()) {
         coinsLeftOver = game.collectableResources->money->Value();
         if (Eye(NextUpgradeTap(game), tappingTime)) {
@@ -171,6 +187,13 @@ bool Bot::ShowAround() {
             return Eye(wayIn, readingTime);
         }
     }
+    // A level without hurtful ground leaves the fall to a later one. Once on the way, the bot
+    // keeps to it, even when healing is urgent.
+    if (IsUnseen("death") && (!errand || errand->givesWay)) {
+        if (std::optional<Errand> fall = planner.Fall()) {
+            Begin(std::move(fall));
+        }
+    }
     return false;
 }
 
@@ -210,7 +233,7 @@ void Bot::ReviewErrand() {
     if (!errand) {
         Begin(planner.NextErrand());
     } else if (auto urgent = planner.Emergency();
-               urgent && urgent->description != errand->description) {
+               urgent && errand->givesWay && urgent->description != errand->description) {
         Begin(std::move(urgent));
     }
 }

@@ -35,8 +35,9 @@ private:
     void PassThrough(const Screen& screen);
     void PickAnEarlierRegion();
     bool TakeAnOffer();
-    /// Taps the way into the next screen not yet seen, if one is in reach.
+    /// Taps the way into the next screen not yet seen, if one is in reach, or sets out to fall.
     bool ShowAround();
+    bool IsUnseen(std::string_view screen) const { return std::ranges::count(unseen, screen) > 0; }
     void Idle();
     void Play();
     void ReviewErrand();

@@ -154,4 +154,12 @@ Errand errands::Heal(const Character& player, TextureArea& spring) {
         }};
 }
 
+Errand errands::Fall(const Character& player, TextureArea& hurtfulGround) {
+    return {.description = "standing on hurtful ground until the leader falls",
+            .target = hurtfulGround,
+            .spot = PlaceOf(hurtfulGround),
+            .isOver = [&player] { return player.IsDead(); },
+            .givesWay = false};
+}
+
 }  // namespace rebloom

@@ -28,6 +28,8 @@ struct Errand {
     std::function<bool()> isOver;
     /// What to tap while standing there, if anything.
     std::function<const Button*()> button = [] { return nullptr; };
+    /// Whether an emergency may cut it short.
+    bool givesWay = true;
 };
 
 /// What the site's building still lacks of that resource.
@@ -48,6 +50,8 @@ Errand Hire(ResidentGroup& group);
 /// Takes the offer until the wallet holds `amount` of what it yields, or can't pay for more.
 Errand Trade(BuildingExchanger& exchanger, const TradeOffer& offer, int amount);
 Errand Heal(const Character& player, TextureArea& spring);
+/// Stands on hurtful ground until the player falls, with no thought of healing.
+Errand Fall(const Character& player, TextureArea& hurtfulGround);
 
 }  // namespace errands
 }  // namespace rebloom

@@ -6,6 +6,7 @@
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
 #include "game/squad/health/character_health.h"
+#include "game/squad/health/character_receive_area_damage.h"
 #include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/squad/residents/resident.h"
@@ -61,6 +62,19 @@ std::optional<Errand> Planner::Emergency() const {
     for (const Ref<TextureArea>& area : GetLocation().textureAreas) {
         if (area->textureAreaHealing && IsHealingGround(game, area->Position())) {
             choices.push_back(errands::Heal(GetPlayer(), *area));
+        }
+    }
+    return Handiest(std::move(choices));
+}
+
+std::optional<Errand> Planner::Fall() const {
+    const CharacterReceiveAreaDamage* receiver = GetPlayer().receiveAreaDamage.Get();
+    std::vector<Errand> choices;
+    for (const Ref<TextureArea>& area : GetLocation().textureAreas) {
+        const TextureAreaDamage* damage = area->textureAreaDamage.Get();
+        if (receiver && damage && receiver->IsHurtBy(*damage) &&
+            IsHurtfulGround(game, area->Position()) && !IsHealingGround(game, area->Position())) {
+            choices.push_back(errands::Fall(GetPlayer(), *area));
         }
     }
     return Handiest(std::move(choices));

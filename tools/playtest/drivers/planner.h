@@ -19,6 +19,8 @@ public:
     std::optional<Errand> NextErrand() const;
     /// The errand that can't wait for another to end, if there is one.
     std::optional<Errand> Emergency() const;
+    /// A visit to the nearest ground that would hurt the player, if any can be reached.
+    std::optional<Errand> Fall() const;
     /// Leaves a target that could not be reached or worked alone for a while.
     void Shun(const Component& target);
     /// What the unfinished sites are waiting for.
