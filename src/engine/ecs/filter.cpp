@@ -8,20 +8,6 @@ PoolMembers& Conditions::Smallest() const {
     return *std::ranges::min(std::span(required).first(requiredCount), {}, &PoolMembers::Count);
 }
 
-size_t Conditions::NextMatch(const PoolMembers& pool, size_t from, size_t end) const {
-    for (size_t place = from; place < end; ++place) {
-        const Entity entity = pool.Members()[place];
-        const auto has = [&](const PoolMembers* other) {
-            return other == &pool || other->Has(entity);
-        };
-        if (entity && std::ranges::all_of(std::span(required).first(requiredCount), has) &&
-            std::ranges::none_of(std::span(forbidden).first(forbiddenCount), has)) {
-            return place;
-        }
-    }
-    return end;
-}
-
 int Conditions::CountMatches() const {
     const PoolMembers& pool = Smallest();
     const size_t end = pool.Members().size();

@@ -18,12 +18,39 @@ public:
     /// The required pool that is cheapest to walk.
     PoolMembers& Smallest() const;
     /// The first place from `from` on, and before `end`, where the pool has a match; else `end`.
-    size_t NextMatch(const PoolMembers& pool, size_t from, size_t end) const;
+    /// Every loop step comes here, so it stays inline and plain.
+    size_t NextMatch(const PoolMembers& pool, size_t from, size_t end) const {
+        const Entity* members = pool.Members().data();
+        for (size_t place = from; place < end; ++place) {
+            if (Matches(pool, members[place])) {
+                return place;
+            }
+        }
+        return end;
+    }
     int CountMatches() const;
     Entity FirstMatch() const;
 
 private:
     static constexpr size_t limit = 8;
+
+    /// Whether the entity at a place of `walked`, which it is known to be in, matches.
+    bool Matches(const PoolMembers& walked, Entity entity) const {
+        if (!entity) {
+            return false;
+        }
+        for (size_t index = 0; index < requiredCount; ++index) {
+            if (required[index] != &walked && !required[index]->Has(entity)) {
+                return false;
+            }
+        }
+        for (size_t index = 0; index < forbiddenCount; ++index) {
+            if (forbidden[index] == &walked || forbidden[index]->Has(entity)) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     std::array<PoolMembers*, limit> required{};
     std::array<PoolMembers*, limit> forbidden{};
