@@ -11,15 +11,11 @@ namespace rebloom {
 REGISTER_COMPONENT(ClearOfInterface);
 
 void ClearOfInterface::LateUpdate() {
+    if (!indicators && Game::Instance) {
+        indicators = Game::Instance->offScreenIndicators;
+    }
     if (!indicators) {
-        for (SceneObject* object : GetScene().Root().Children()) {
-            if (const Game* game = object->GetComponent<Game>()) {
-                indicators = game->offScreenIndicators;
-            }
-        }
-        if (!indicators) {
-            return;
-        }
+        return;
     }
     const bool isCovered = indicators->Covers(PlacedBox());
     const float step = seconds > 0.0f ? GetTime().unscaledDelta / seconds : 1.0f;
