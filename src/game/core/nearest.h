@@ -25,6 +25,7 @@ public:
     /// Null, at an infinite distance, until something is offered.
     T* Get() const { return nearest; }
     float Distance() const { return std::sqrt(squaredDistance); }
+    float SquaredDistance() const { return squaredDistance; }
 
 private:
     float SquaredDistanceTo(Vec3 position) const { return LengthSquared(Flat(position - origin)); }

@@ -29,9 +29,24 @@ void Quadrant::Generate() {
 }
 
 int Quadrant::GetCellIndex(Vec3 worldPosition) const {
-    const Vec3 place = (worldPosition - Position()) / scale;
+    return CellAt(PlaceOf(worldPosition));
+}
+
+int Quadrant::CellAt(Vec3 place) const {
     const auto lane = [&](float at) { return static_cast<int>(std::clamp(at, 0.0f, size - 1.0f)); };
     return lane(place.x) * size + lane(place.z);
+}
+
+float Quadrant::SquaredGapTo(int cellIndex, Vec3 place) const {
+    constexpr float slack = 0.001f;  // of a cell
+    const auto gap = [&](int lane, float at) {
+        const float below = lane > 0 ? lane - at : 0.0f;
+        const float above = lane < size - 1 ? at - (lane + 1) : 0.0f;
+        return std::max(std::max(below, above) - slack, 0.0f) * scale;
+    };
+    const float x = gap(cellIndex / size, place.x);
+    const float z = gap(cellIndex % size, place.z);
+    return x * x + z * z;
 }
 
 Vec3 Quadrant::GetCellWorldPosition(int cellIndex) const {
@@ -44,13 +59,13 @@ Vec3 Quadrant::GetCellCenter(int cellIndex) const {
 
 int Quadrant::AddEntity(Entity entity, Vec3 worldPosition) {
     const int index = GetCellIndex(worldPosition);
-    cells[index].entities.push_back(entity);
+    cells[index].members.push_back({entity, worldPosition});
     return index;
 }
 
 void Quadrant::ClearEntities() {
     for (Cell& cell : cells) {
-        cell.entities.clear();
+        cell.members.clear();
     }
 }
 

@@ -13,12 +13,18 @@ class Game;
 /// at the corner of the first cell; points outside belong to the cells at the edge.
 class Quadrant : public Component {
 public:
+    /// An entity, and the point at which it was added.
+    struct Member {
+        Entity entity;
+        Vec3 position;
+    };
+
     struct Cell {
         static constexpr int none = -1;
 
         /// Places in `cells`, row by row from the far left.
         std::array<int, 8> neighbours{};
-        std::vector<Entity> entities;
+        std::vector<Member> members;
     };
 
     int size = 16;        // cells along a side
@@ -38,18 +44,29 @@ public:
     int AddEntity(Entity entity, Vec3 worldPosition);
     void ClearEntities();
 
-    /// Visits the entities of the cell under the point, then those of its neighbours.
-    void ForEachNear(Vec3 worldPosition, auto&& visit) const {
-        const Cell& cell = cells[GetCellIndex(worldPosition)];
-        std::ranges::for_each(cell.entities, visit);
+    /// Visits the members of the cell under the point, then those of its neighbours. A neighbour
+    /// is skipped when all that it takes lies at least `squaredReach()` away, seen from above: a
+    /// search for the nearest member passes its best squared distance so far.
+    void ForEachNear(Vec3 worldPosition, auto&& visit, auto&& squaredReach) const {
+        const Vec3 place = PlaceOf(worldPosition);
+        const Cell& cell = cells[CellAt(place)];
+        std::ranges::for_each(cell.members, visit);
         for (int neighbour : cell.neighbours) {
-            if (neighbour != Cell::none) {
-                std::ranges::for_each(cells[neighbour].entities, visit);
+            if (neighbour != Cell::none && SquaredGapTo(neighbour, place) < squaredReach()) {
+                std::ranges::for_each(cells[neighbour].members, visit);
             }
         }
     }
 
     void Check(Problems& problems) const override;
+
+private:
+    /// A world point in cell units, from the corner of the first cell.
+    Vec3 PlaceOf(Vec3 worldPosition) const { return (worldPosition - Position()) / scale; }
+    int CellAt(Vec3 place) const;
+    /// The squared world distance, seen from above, from a place to the nearest point that the
+    /// cell takes, made a little short so that rounding never hides a member.
+    float SquaredGapTo(int cellIndex, Vec3 place) const;
 };
 
 /// A level's grids.
