@@ -16,9 +16,9 @@ public:
 
     void Offer(T& candidate) { Offer(candidate, candidate.Position()); }
     void Offer(T& candidate, Vec3 position) {
-        if (IsBeatenBy(position)) {
+        if (const float distance = SquaredDistanceTo(position); distance < squaredDistance) {
             nearest = &candidate;
-            squaredDistance = SquaredDistanceTo(position);
+            squaredDistance = distance;
         }
     }
 

@@ -1,17 +1,6 @@
 #include "game/flow/location/quadrant.h"
 
 namespace rebloom {
-namespace {
-
-struct Step {
-    int x;
-    int z;
-};
-
-constexpr std::array<Step, 8> toNeighbours{
-    {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
-
-}  // namespace
 
 REGISTER_COMPONENT(Quadrant);
 REGISTER_COMPONENT(LocationQuadrants);
@@ -37,16 +26,18 @@ int Quadrant::CellAt(Vec3 place) const {
     return lane(place.x) * size + lane(place.z);
 }
 
-float Quadrant::SquaredGapTo(int cellIndex, Vec3 place) const {
+Quadrant::SquaredGaps Quadrant::GapsAround(int cellIndex, Vec3 place) const {
     constexpr float slack = 0.001f;  // of a cell
-    const auto gap = [&](int lane, float at) {
-        const float below = lane > 0 ? lane - at : 0.0f;
-        const float above = lane < size - 1 ? at - (lane + 1) : 0.0f;
-        return std::max(std::max(below, above) - slack, 0.0f) * scale;
+    const auto squared = [&](float gap) {
+        const float distance = std::max(gap - slack, 0.0f) * scale;
+        return distance * distance;
     };
-    const float x = gap(cellIndex / size, place.x);
-    const float z = gap(cellIndex % size, place.z);
-    return x * x + z * z;
+    // A point beyond the grid belongs to a cell at the edge, and lies more than a cell from the
+    // column or row next to it.
+    const auto across = [&](int lane, float at) {
+        return std::array{squared(at - lane), 0.0f, squared(lane + 1 - at)};
+    };
+    return {across(cellIndex / size, place.x), across(cellIndex % size, place.z)};
 }
 
 Vec3 Quadrant::GetCellWorldPosition(int cellIndex) const {

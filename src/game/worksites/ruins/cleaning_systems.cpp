@@ -38,12 +38,11 @@ Ruins* FindNearestRuins(std::span<const std::pair<Ruins*, Vec3>> sites, Vec3 pos
     return nearest.Get();
 }
 
-RuinsPiece* FindNearestPiece(const Ruins& ruins, Vec3 position) {
+RuinsPiece* FindNearestPiece(std::span<const systems::NearestRuinsDetection::Target> targets,
+                             Vec3 position) {
     Nearest<RuinsPiece> nearest(position);
-    for (const Ref<RuinsPiece>& piece : ruins.pieces) {
-        if (piece->IsTarget()) {
-            nearest.Offer(*piece);
-        }
+    for (const auto& [piece, place] : targets) {
+        nearest.Offer(*piece, place);
     }
     return nearest.Get();
 }
@@ -103,6 +102,7 @@ void systems::ResetRuinsFlags::Run(World& world, Game&) {
 
 void systems::NearestRuinsDetection::Run(World& world, Game&) {
     sites.clear();
+    surveyed = nullptr;
     for (auto [entity, ruins] : world.Filter<components::Ruins>()) {
         sites.emplace_back(ruins.value.Get(), ruins.value->Position());
     }
@@ -110,7 +110,7 @@ void systems::NearestRuinsDetection::Run(World& world, Game&) {
         CharacterCleaningRuinsAbility& cleaner = *ability.value;
         const Vec3 position = cleaner.Position();
         Ruins* ruins = FindNearestRuins(sites, position);
-        RuinsPiece* piece = ruins ? FindNearestPiece(*ruins, position) : nullptr;
+        RuinsPiece* piece = ruins ? FindNearestPiece(TargetsOf(*ruins), position) : nullptr;
 
         cleaner.nearestRuins = ruins;
         cleaner.nearestRuinsPiece = piece;
@@ -119,6 +119,20 @@ void systems::NearestRuinsDetection::Run(World& world, Game&) {
             cleaner.nearestRuinsPieceDistance = std::max(distance - piece->detectionRadius, 0.0f);
         }
     }
+}
+
+std::span<const systems::NearestRuinsDetection::Target> systems::NearestRuinsDetection::TargetsOf(
+    const Ruins& ruins) {
+    if (&ruins != surveyed) {
+        surveyed = &ruins;
+        targets.clear();
+        for (const Ref<RuinsPiece>& piece : ruins.pieces) {
+            if (piece->IsTarget()) {
+                targets.push_back({piece.Get(), piece->Position()});
+            }
+        }
+    }
+    return targets;
 }
 
 void systems::CharacterStartCleaningRuins::Run(World& world, Game& game) {

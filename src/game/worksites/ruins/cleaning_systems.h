@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace rebloom {
 class Ruins;
-}
+class RuinsPiece;
+}  // namespace rebloom
 
 /// The characters' side of cleaning: finding a piece, and the swing that throws it.
 namespace rebloom::systems {
@@ -19,10 +21,22 @@ class ResetRuinsFlags final : public GameSystem {
 
 /// Finds each cleaner the nearest piece to be had of the nearest ruins.
 class NearestRuinsDetection final : public GameSystem {
+public:
+    struct Target {
+        RuinsPiece* piece;
+        Vec3 position;
+    };
+
+private:
     void Run(World& world, Game& game) override;
+    /// The pieces of the ruins that can be cleaned now. Cleaners mostly share their nearest ruins,
+    /// so the last ruins asked about keep theirs until the end of the frame.
+    std::span<const Target> TargetsOf(const Ruins& ruins);
 
     /// This frame's ruins and where they stand, gathered once for all the cleaners.
     std::vector<std::pair<Ruins*, Vec3>> sites;
+    const Ruins* surveyed = nullptr;
+    std::vector<Target> targets;  // of `surveyed`
 };
 
 /// Lets a cleaner within reach of a piece claim it and start a swing.
