@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -26,17 +25,22 @@ public:
         RuinsPiece* piece;
         Vec3 position;
     };
+    /// Ruins of this frame and where they stand. Their pieces to be had are gathered when a
+    /// cleaner first needs them, and kept for the others.
+    struct Site {
+        Ruins* ruins;
+        Vec3 position;
+        bool isSurveyed = false;
+        size_t firstTarget = 0;  // in `targets`
+        size_t targetCount = 0;
+    };
 
 private:
     void Run(World& world, Game& game) override;
-    /// The pieces of the ruins that can be cleaned now. Cleaners mostly share their nearest ruins,
-    /// so the last ruins asked about keep theirs until the end of the frame.
-    std::span<const Target> TargetsOf(const Ruins& ruins);
+    std::span<const Target> TargetsOf(Site& site);
 
-    /// This frame's ruins and where they stand, gathered once for all the cleaners.
-    std::vector<std::pair<Ruins*, Vec3>> sites;
-    const Ruins* surveyed = nullptr;
-    std::vector<Target> targets;  // of `surveyed`
+    std::vector<Site> sites;
+    std::vector<Target> targets;
 };
 
 /// Lets a cleaner within reach of a piece claim it and start a swing.
