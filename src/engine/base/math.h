@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -33,6 +34,13 @@ struct Ray {
 
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
+
+/// Bit for bit: zeros of either sign differ, and a NaN matches itself. What was worked out from
+/// one value is exactly what working it out from the other would give.
+template <class T>
+bool IsSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

@@ -1,7 +1,5 @@
 #include "game/squad/walker/advanced_walker_controller.h"
 
-#include <cstring>
-
 #include "game/squad/walker/ceiling_detector.h"
 #include "game/squad/walker/character_movement_input.h"
 #include "game/squad/walker/mover.h"
@@ -21,11 +19,6 @@ bool IsZero(Vec3 velocity) {
     return LengthSquared(velocity) < 1e-10f;
 }
 
-/// Bit for bit, so that a kept result is exactly what working it out again would give.
-bool IsSame(Quat a, Quat b) {
-    return std::memcmp(&a, &b, sizeof(Quat)) == 0;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(AdvancedWalkerController);
@@ -40,8 +33,8 @@ void AdvancedWalkerController::SetManualVelocity(Vec3 velocity) {
 Vec3 AdvancedWalkerController::InputDirection(Vec2 input) const {
     const Quat viewRotation = (cameraTransform ? *cameraTransform : Object()).Rotation();
     const Quat bodyRotation = Object().Rotation();
-    if (!inputAxes || !IsSame(viewRotation, inputAxes->viewRotation) ||
-        !IsSame(bodyRotation, inputAxes->bodyRotation)) {
+    if (!inputAxes || !IsSameBits(viewRotation, inputAxes->viewRotation) ||
+        !IsSameBits(bodyRotation, inputAxes->bodyRotation)) {
         const Vec3 bodyUp = bodyRotation * axis::up;
         inputAxes = {viewRotation, bodyRotation,
                      Normalized(ProjectOnPlane(viewRotation * axis::right, bodyUp)),
@@ -136,8 +129,7 @@ bool AdvancedWalkerController::IsRising() const {
 
 bool AdvancedWalkerController::IsGroundTooSteep() const {
     const Vec3 groundNormal = mover->GetGroundNormal();
-    // A zero of either sign gives the same angle.
-    if (groundNormal != slope.groundNormal || up != slope.up) {
+    if (!IsSameBits(groundNormal, slope.groundNormal) || !IsSameBits(up, slope.up)) {
         slope = {groundNormal, up, Angle(groundNormal, up)};
     }
     return slope.angle > slopeLimit;
