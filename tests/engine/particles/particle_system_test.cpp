@@ -77,7 +77,7 @@ TEST_F(ParticleSystems, BearParticlesInTheirShapeAndLeaveThemBehind) {
 
     ASSERT_EQ(system.LiveParticles().size(), 30u);
     for (const Particle& particle : system.LiveParticles()) {
-        EXPECT_NEAR(Distance(system.Origin() + particle.position, {10, 3, 0}), 3.0f, 0.001f);
+        EXPECT_NEAR(Distance(system.Origin() + particle.Position(), {10, 3, 0}), 3.0f, 0.001f);
         EXPECT_FLOAT_EQ(particle.size, 3.0f);
     }
     EXPECT_EQ(scene.random.Next(), rulesBefore.Next());
