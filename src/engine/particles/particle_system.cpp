@@ -6,6 +6,22 @@ namespace rebloom {
 
 REGISTER_COMPONENT(ParticleSystem);
 
+namespace {
+
+/// Whether `test` holds for an active system on `object` or below it. Stops at the first.
+template <class Test>
+bool AnySystem(const SceneObject& object, const Test& test) {
+    const auto* system = object.GetComponent<ParticleSystem>();
+    if (system && system->IsEnabled() && object.IsActive() && test(*system)) {
+        return true;
+    }
+    return std::ranges::any_of(object.Children(), [&](const SceneObject* child) {
+        return child->IsActiveSelf() && AnySystem(*child, test);
+    });
+}
+
+}  // namespace
+
 template <class Visit>
 void ParticleSystem::ForEachSystem(Visit visit) const {
     Object().ForEachObject(Search::ActiveOnly, [&](const SceneObject& object) {
@@ -29,11 +45,9 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsAlive() const {
-    bool isAlive = false;
-    ForEachSystem([&](const ParticleSystem& system) {
-        isAlive = isAlive || system.isEmitting || !system.particles.empty();
+    return AnySystem(Object(), [](const ParticleSystem& system) {
+        return system.isEmitting || !system.particles.empty();
     });
-    return isAlive;
 }
 
 void ParticleSystem::Check(Problems& problems) const {
