@@ -106,8 +106,9 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::MoveParticles(float seconds) {
-    const float keptSpeed = std::exp(-drag * seconds);
-    // Without a force the push is that same zero, and the scale need not be looked up.
+    // Without drag all speed is kept, and without a force the push is that same zero: neither
+    // needs working out, nor the scale looking up.
+    const float keptSpeed = drag == 0.0f ? 1.0f : std::exp(-drag * seconds);
     const Vec3 push = force == Vec3(0.0f) ? force : force * (Scale() * seconds);
     // The spin rides along unchanged: times 1, plus -0, which keeps even a -0 as it is.
     const Lanes keptMotion{keptSpeed, keptSpeed, keptSpeed, 1.0f};
