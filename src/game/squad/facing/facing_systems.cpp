@@ -108,10 +108,11 @@ void CharacterOrientation::Run(World& world, Game& game) {
             continue;
         }
         Transform& model = *character.value->modelRootTransform;
-        const Vec3 facing = orientation.invert ? -model.Forward() : model.Forward();
+        const Vec3 forward = model.Forward();
+        const Vec3 facing = orientation.invert ? -forward : forward;
         const float angle = VectorMath::GetAngle(facing, wanted, axis::up);
         const float step = orientation.TurnStep(angle, game.GetTime().delta);
-        model.SetRotation(Yaw(YawOf(model.Forward()) + step));
+        model.SetRotation(Yaw(YawOf(forward) + step));
     }
 }
 
