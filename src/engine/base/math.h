@@ -122,8 +122,9 @@ Quat Euler(Vec3 angles);
 /// The inverse of `Euler`, each angle in 0..360.
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float angle, Vec3 about);
+/// `AngleAxis` about `up`, which is a unit already.
 inline Quat Yaw(float angle) {
-    return AngleAxis(angle, axis::up);
+    return glm::angleAxis(glm::radians(angle), axis::up);
 }
 Quat LookRotation(Vec3 forward, Vec3 up = axis::up);
 Quat FromToRotation(Vec3 from, Vec3 to);
