@@ -44,7 +44,7 @@ void LayerPlayer::Advance(float seconds, std::span<float> parameters,
     if (!std::exchange(isHeld, false)) {
         current.time += seconds * current.state->PaceFor(parameters);
     }
-    if (weight > 0.0f) {
+    if (IsShowing()) {
         CollectEvents(parameters, events);
     }
     if (current.time > windBackTime) {

@@ -22,6 +22,7 @@ public:
 
     float weight = 0.0f;
 
+    bool IsShowing() const { return weight > 0.0f; }
     const AnimatorLayer& Layer() const { return *layer; }
     const AnimatorState* State() const { return current.state; }
 
