@@ -102,8 +102,10 @@ Vec4 Track::operator()(float phase) const {
     if (fitted.empty()) {
         return width == 1 ? Vec4(held.x) : held;
     }
-    // One search serves all the numbers; each eases as a curve of its own would.
-    const auto next = std::ranges::upper_bound(fitted, phase, {}, &Fitted::phase);
+    // One search serves all the numbers; each eases as a curve of its own would. Tracks have a few
+    // keys, which a walk from the first passes sooner than a binary search would.
+    const auto next =
+        std::ranges::find_if(fitted, [&](const Fitted& key) { return key.phase > phase; });
     Vec4 moving;
     if (next == fitted.begin()) {
         moving = fitted.front().value;
