@@ -36,11 +36,8 @@ void LayerPlayer::Seek(const AnimatorState& state, float time) {
     isHeld = true;
 }
 
-void LayerPlayer::Advance(float seconds, std::span<float> parameters,
-                          std::vector<const AnimationEvent*>& events) {
-    if (!current.state) {
-        return;
-    }
+void LayerPlayer::PlayOn(float seconds, std::span<float> parameters,
+                         std::vector<const AnimationEvent*>& events) {
     if (!std::exchange(isHeld, false)) {
         current.time += seconds * current.state->PaceFor(parameters);
     }
