@@ -89,8 +89,8 @@ bool AnimatedProperty::BindField(SceneObject& bone, std::string_view typeName,
     return true;
 }
 
-void AnimatedProperty::Set(Vec4 value) {
-    if (value == current || !target) {
+void AnimatedProperty::Apply(Vec4 value) {
+    if (!target) {
         return;
     }
     current = value;

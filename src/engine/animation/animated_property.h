@@ -22,11 +22,16 @@ public:
     /// The value that leaves it as it was found.
     Vec4 Rest() const { return rest; }
     /// Does nothing when the value is the last one set, or the target is gone.
-    void Set(Vec4 value);
+    void Set(Vec4 value) {
+        if (value != current) {
+            Apply(value);
+        }
+    }
 
 private:
     enum class Kind { Move, Turn, Scale, Active, Numbers, Flag };
 
+    void Apply(Vec4 value);
     bool BindPlacement(SceneObject& bone, std::string_view aspect);
     bool BindField(SceneObject& bone, std::string_view typeName, std::string_view fieldName);
 

@@ -65,11 +65,21 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::ApplyPose() {
-    std::ranges::transform(properties, pose.begin(), &AnimatedProperty::Rest);
+    const bool showsNothing = std::ranges::none_of(layers, &LayerPlayer::IsShowing);
+    // The rest pose, once set, stays set until a layer shows again.
+    if (std::exchange(isAtRest, showsNothing) && showsNothing) {
+        return;
+    }
+    std::ranges::copy(restPose, pose.begin());
+    // The first layer that shows leans away from the rest pose itself, which needs no copy.
+    bool isFirst = true;
     for (const LayerPlayer& layer : layers) {
-        if (layer.weight > 0.0f) {
-            poseBeneath = pose;
-            layer.BlendInto(pose, poseBeneath, parameters);
+        if (layer.IsShowing()) {
+            if (!isFirst) {
+                std::ranges::copy(pose, poseBeneath.begin());
+            }
+            layer.BlendInto(pose, isFirst ? restPose : poseBeneath, parameters);
+            isFirst = false;
         }
     }
     for (size_t i = 0; i < properties.size(); ++i) {
@@ -112,8 +122,9 @@ bool Animator::Bind() {
     for (const std::string& name : controller->Properties()) {
         properties.push_back(AnimatedProperty::Find(Object(), name).value_or(AnimatedProperty()));
     }
-    pose.resize(properties.size());
-    poseBeneath = pose;
+    std::ranges::transform(properties, std::back_inserter(restPose), &AnimatedProperty::Rest);
+    pose = restPose;
+    poseBeneath = restPose;
     dueEvents.reserve(usualEventsInAFrame);
     return true;
 }

@@ -54,11 +54,13 @@ private:
     std::vector<LayerPlayer> layers;
     std::vector<float> parameters;
     std::vector<AnimatedProperty> properties;
+    std::vector<Vec4> restPose;
     std::vector<Vec4> pose;
     std::vector<Vec4> poseBeneath;
     std::vector<const AnimationEvent*> dueEvents;
     std::vector<AnimationId> unknownStates;
     bool isBound = false;
+    bool isAtRest = false;  // every property was last set to its rest value
 };
 
 /// The service that advances every running animator.

@@ -36,15 +36,12 @@ void LayerPlayer::Seek(const AnimatorState& state, float time) {
     isHeld = true;
 }
 
-void LayerPlayer::Advance(float seconds, std::span<float> parameters,
-                          std::vector<const AnimationEvent*>& events) {
-    if (!current.state) {
-        return;
-    }
+void LayerPlayer::PlayOn(float seconds, std::span<float> parameters,
+                         std::vector<const AnimationEvent*>& events) {
     if (!std::exchange(isHeld, false)) {
         current.time += seconds * current.state->PaceFor(parameters);
     }
-    if (weight > 0.0f) {
+    if (IsShowing()) {
         CollectEvents(parameters, events);
     }
     if (current.time > windBackTime) {

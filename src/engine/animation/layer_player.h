@@ -22,6 +22,7 @@ public:
 
     float weight = 0.0f;
 
+    bool IsShowing() const { return weight > 0.0f; }
     const AnimatorLayer& Layer() const { return *layer; }
     const AnimatorState* State() const { return current.state; }
 
@@ -31,7 +32,11 @@ public:
     void Seek(const AnimatorState& state, float time);
     /// Lets time pass, appends the events passed, and takes a transition that is due.
     void Advance(float seconds, std::span<float> parameters,
-                 std::vector<const AnimationEvent*>& events);
+                 std::vector<const AnimationEvent*>& events) {
+        if (current.state) {
+            PlayOn(seconds, parameters, events);
+        }
+    }
     /// Leans `pose`, which comes in equal to `beneath`, toward this layer's by its weight.
     void BlendInto(std::span<Vec4> pose, std::span<const Vec4> beneath,
                    std::span<const float> parameters) const;
@@ -42,6 +47,8 @@ private:
         float time = 0.0f;
     };
 
+    void PlayOn(float seconds, std::span<float> parameters,
+                std::vector<const AnimationEvent*>& events);
     void CollectEvents(std::span<const float> parameters,
                        std::vector<const AnimationEvent*>& events) const;
     bool IsDue(const AnimatorTransition& transition, std::span<const float> parameters) const;

@@ -70,7 +70,8 @@ void Track::FitCurves(bool loops) {
     if (keys.empty()) {
         return;
     }
-    const std::vector<Key> through = loops && !isStraight ? Wrapped(keys) : keys;
+    const bool wraps = loops && !isStraight;
+    const std::vector<Key> through = wraps ? Wrapped(keys) : keys;
     for (int component = 0; component < width; ++component) {
         const Curve curve = CurveThrough(through, component, isStraight);
         if (curve.keys.size() == 1) {
@@ -87,31 +88,40 @@ void Track::FitCurves(bool loops) {
             fitted[i].outTangent[component] = key.outTangent;
         }
     }
+    if (wraps && !fitted.empty()) {
+        // The copies a cycle away have shaped the seam. Phases stay in 0..1, so sampling needs only
+        // the last key at or before 0 and the first one after 1 of them.
+        const auto afterEnd = std::ranges::upper_bound(fitted, 1.0f, {}, &Fitted::phase);
+        fitted.erase(afterEnd == fitted.end() ? afterEnd : afterEnd + 1, fitted.end());
+        fitted.erase(fitted.begin(),
+                     std::ranges::upper_bound(fitted, 0.0f, {}, &Fitted::phase) - 1);
+    }
 }
 
 Vec4 Track::operator()(float phase) const {
-    Vec4 value = held;
-    if (!fitted.empty()) {
-        // One search serves all the numbers; each eases as a curve of its own would.
-        const auto next = std::ranges::upper_bound(fitted, phase, {}, &Fitted::phase);
-        Vec4 moving;
-        if (next == fitted.begin()) {
-            moving = fitted.front().value;
-        } else if (next == fitted.end()) {
-            moving = fitted.back().value;
-        } else {
-            const Fitted& from = next[-1];
-            const Fitted& to = *next;
-            const float span = to.phase - from.phase;
-            const float t = (phase - from.phase) / span;
-            const float rest = 1.0f - t;
-            moving = LerpUnclamped(from.value, to.value, t * t * (3.0f - 2.0f * t)) +
-                     span * t * rest * (rest * from.outTangent - t * to.inTangent);
-        }
-        for (int i = 0; i < width; ++i) {
-            value[i] = isHeld[i] ? held[i] : moving[i];
-        }
+    if (fitted.empty()) {
+        return width == 1 ? Vec4(held.x) : held;
     }
+    // One search serves all the numbers; each eases as a curve of its own would. Tracks have a few
+    // keys, which a walk from the first passes sooner than a binary search would.
+    const auto next =
+        std::ranges::find_if(fitted, [&](const Fitted& key) { return key.phase > phase; });
+    Vec4 moving;
+    if (next == fitted.begin()) {
+        moving = fitted.front().value;
+    } else if (next == fitted.end()) {
+        moving = fitted.back().value;
+    } else {
+        const Fitted& from = next[-1];
+        const Fitted& to = *next;
+        const float span = to.phase - from.phase;
+        const float t = (phase - from.phase) / span;
+        const float rest = 1.0f - t;
+        moving = LerpUnclamped(from.value, to.value, t * t * (3.0f - 2.0f * t)) +
+                 span * t * rest * (rest * from.outTangent - t * to.inTangent);
+    }
+    // The numbers past the width count as held, at 0.
+    const Vec4 value = glm::mix(moving, held, isHeld);
     return width == 1 ? Vec4(value.x) : value;
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// Must be called before sampling. A looping track runs from its last key on into its first.
     void FitCurves(bool loops);
-    /// A track of single numbers gives its number four times.
+    /// The value at a phase in 0..1. A track of single numbers gives its number four times.
     Vec4 operator()(float phase) const;
 
 private:

@@ -110,8 +110,14 @@ float YawOf(Vec3 direction) {
 
 Quat Euler(Vec3 angles) {
     const Vec3 radians = glm::radians(angles);
-    return glm::angleAxis(radians.y, axis::up) * glm::angleAxis(radians.x, axis::right) *
-           glm::angleAxis(radians.z, axis::forward);
+    // Many turns leave an axis still. A turn of +0 is exactly the identity and needs no sine or
+    // cosine; -0 turns its axis by a signed zero and takes the long way.
+    const auto turn = [](float angle, Vec3 about) {
+        return angle == 0.0f && !std::signbit(angle) ? Quat(1.0f, 0.0f, 0.0f, 0.0f)
+                                                     : glm::angleAxis(angle, about);
+    };
+    return turn(radians.y, axis::up) * turn(radians.x, axis::right) *
+           turn(radians.z, axis::forward);
 }
 
 Vec3 EulerAngles(Quat rotation) {

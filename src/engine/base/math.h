@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -33,6 +34,13 @@ struct Ray {
 
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
+
+/// Bit for bit: zeros of either sign differ, and a NaN matches itself. What was worked out from
+/// one value is exactly what working it out from the other would give.
+template <class T>
+bool IsSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
@@ -114,8 +122,9 @@ Quat Euler(Vec3 angles);
 /// The inverse of `Euler`, each angle in 0..360.
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float angle, Vec3 about);
+/// `AngleAxis` about `up`, which is a unit already.
 inline Quat Yaw(float angle) {
-    return AngleAxis(angle, axis::up);
+    return glm::angleAxis(glm::radians(angle), axis::up);
 }
 Quat LookRotation(Vec3 forward, Vec3 up = axis::up);
 Quat FromToRotation(Vec3 from, Vec3 to);

@@ -1,5 +1,7 @@
 #include "engine/canvas/text.h"
 
+#include <charconv>
+
 #include "engine/canvas/brush.h"
 #include "engine/canvas/canvases.h"
 
@@ -16,7 +18,8 @@ void Text::SetText(std::string_view newText) {
 }
 
 void Text::SetNumber(int number) {
-    SetText(std::to_string(number));
+    char digits[std::numeric_limits<int>::digits10 + 2];  // and a sign
+    SetText({digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr});
 }
 
 const TextLayout& Text::Arranged() const {

@@ -6,6 +6,22 @@ namespace rebloom {
 
 REGISTER_COMPONENT(ParticleSystem);
 
+namespace {
+
+/// Whether `test` holds for an active system on `object` or below it. Stops at the first.
+template <class Test>
+bool AnySystem(const SceneObject& object, const Test& test) {
+    const auto* system = object.GetComponent<ParticleSystem>();
+    if (system && system->IsEnabled() && object.IsActive() && test(*system)) {
+        return true;
+    }
+    return std::ranges::any_of(object.Children(), [&](const SceneObject* child) {
+        return child->IsActiveSelf() && AnySystem(*child, test);
+    });
+}
+
+}  // namespace
+
 template <class Visit>
 void ParticleSystem::ForEachSystem(Visit visit) const {
     Object().ForEachObject(Search::ActiveOnly, [&](const SceneObject& object) {
@@ -29,11 +45,9 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsAlive() const {
-    bool isAlive = false;
-    ForEachSystem([&](const ParticleSystem& system) {
-        isAlive = isAlive || system.isEmitting || !system.particles.empty();
+    return AnySystem(Object(), [](const ParticleSystem& system) {
+        return system.isEmitting || !system.particles.empty();
     });
-    return isAlive;
 }
 
 void ParticleSystem::Check(Problems& problems) const {
@@ -75,7 +89,9 @@ void ParticleSystem::Retire() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-    MoveParticles(seconds);
+    if (!particles.empty()) {
+        MoveParticles(seconds);
+    }
     if (isEmitting) {
         EmitDue(seconds);
     }
@@ -90,21 +106,41 @@ void ParticleSystem::Advance(float seconds) {
 }
 
 void ParticleSystem::MoveParticles(float seconds) {
-    const Vec3 push = force * (Scale() * seconds);
-    const float keptSpeed = std::exp(-drag * seconds);
-    const float floor = -Origin().y;
+    // Without drag all speed is kept, and without a force the push is that same zero: neither
+    // needs working out, nor the scale looking up.
+    const float keptSpeed = drag == 0.0f ? 1.0f : std::exp(-drag * seconds);
+    const Vec3 push = force == Vec3(0.0f) ? force : force * (Scale() * seconds);
+    // The spin rides along unchanged: times 1, plus -0, which keeps even a -0 as it is.
+    const Lanes keptMotion{keptSpeed, keptSpeed, keptSpeed, 1.0f};
+    const Lanes pushedMotion{push.x, push.y, push.z, -0.0f};
+    auto kept = particles.begin();
     for (Particle& particle : particles) {
         particle.age += seconds;
-        particle.angle += particle.spin * seconds;
-        particle.velocity = particle.velocity * keptSpeed + push;
-        particle.position += particle.velocity * seconds;
-        if (bounce && particle.position.y < floor && particle.velocity.y < 0.0f) {
-            particle.position.y = floor;
-            particle.velocity *= Vec3(*bounce, -*bounce, *bounce);
-            particle.spin *= *bounce;
+        if (particle.age >= particle.lifetime) {
+            continue;
+        }
+        particle.motion = particle.motion * keptMotion + pushedMotion;
+        particle.placement += particle.motion * seconds;
+        if (&*kept != &particle) {
+            *kept = particle;
+        }
+        ++kept;
+    }
+    particles.erase(kept, particles.end());
+    if (bounce) {
+        Rebound(*bounce);
+    }
+}
+
+void ParticleSystem::Rebound(float keptShare) {
+    const float floor = -Origin().y;
+    const Lanes rebounded{keptShare, -keptShare, keptShare, keptShare};
+    for (Particle& particle : particles) {
+        if (particle.placement[1] < floor && particle.motion[1] < 0.0f) {
+            particle.placement[1] = floor;
+            particle.motion *= rebounded;
         }
     }
-    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void ParticleSystem::EmitDue(float seconds) {
@@ -124,19 +160,31 @@ void ParticleSystem::EmitDue(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
+    count = std::min(count, maxParticles - static_cast<int>(particles.size()));
+    if (count <= 0) {
+        return;
+    }
     Random& random = GetScene().looks;
     const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
     const float scale = Scale();
-    for (; count > 0 && std::ssize(particles) < maxParticles; --count) {
+    for (; count > 0; --count) {
+        // Drawn in this order, so that one seed gives the same particles.
         const EmitterShape::Birth birth = shape.Pick(random);
+        const float birthSpeed = within(speed) * scale;
+        const int shade =
+            look.colors.empty() ? 0 : random.Range(0, static_cast<int>(look.colors.size()));
+        const float birthSize = within(size) * scale;
+        const float birthAngle = within(angle);
+        const float birthSpin = within(spin);
+        const float birthLifetime = within(lifetime);
+        const Vec3 position = Object().TransformPoint(birth.position) - Origin();
+        const Vec3 velocity = Object().Rotation() * birth.direction * birthSpeed;
         particles.push_back({
-            .position = Object().TransformPoint(birth.position) - Origin(),
-            .velocity = Object().Rotation() * birth.direction * (within(speed) * scale),
-            .color = look.colors.empty() ? colors::white : random.Pick(look.colors),
-            .size = within(size) * scale,
-            .angle = within(angle),
-            .spin = within(spin),
-            .lifetime = within(lifetime),
+            .placement = Lanes{position.x, position.y, position.z, birthAngle},
+            .motion = Lanes{velocity.x, velocity.y, velocity.z, birthSpin},
+            .lifetime = birthLifetime,
+            .size = birthSize,
+            .shade = shade,
         });
     }
 }

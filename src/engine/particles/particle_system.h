@@ -6,15 +6,22 @@
 
 namespace rebloom {
 
+/// Four floats that each operation takes in one step.
+using Lanes = float __attribute__((vector_size(16)));
+
+/// The angle rides along with the position and the spin with the velocity, so that a particle
+/// moves in two four-wide steps.
 struct Particle {
-    Vec3 position;
-    Vec3 velocity;
-    Color color;
-    float size;
-    float angle;
-    float spin;
-    float lifetime;
+    Lanes placement;  // the position, then the angle in degrees
+    Lanes motion;     // the velocity, then the spin in degrees a second
     float age = 0.0f;
+    float lifetime;
+    float size;
+    int shade;  // which of the look's colors
+
+    Vec3 Position() const { return {placement[0], placement[1], placement[2]}; }
+    float Angle() const { return placement[3]; }
+    Vec3 Velocity() const { return {motion[0], motion[1], motion[2]}; }
 };
 
 /// Emits and moves particles on scaled time (see docs/particles.md). A `Vec2` is the range from
@@ -83,6 +90,8 @@ private:
     void BeginEmitting();
     void Advance(float seconds);
     void MoveParticles(float seconds);
+    /// Turns back those that have sunk below the height 0 on their way down.
+    void Rebound(float keptShare);
     void EmitDue(float seconds);
     void Emit(int count);
     void Retire();

@@ -19,9 +19,9 @@ Card CardOf(const Particle& particle, Vec3 center, float size, const ParticleLoo
     const bool lies = look.facing == Facing::Ground;
     const Vec3 right = lies ? axis::right : view.Right();
     const Vec3 up = lies ? axis::forward : view.Up();
-    const float angle = look.facing == Facing::Travel
-                            ? std::atan2(Dot(particle.velocity, right), Dot(particle.velocity, up))
-                            : glm::radians(particle.angle);
+    const float angle = look.facing == Facing::Travel ? std::atan2(Dot(particle.Velocity(), right),
+                                                                   Dot(particle.Velocity(), up))
+                                                      : glm::radians(particle.Angle());
     const float half = size * 0.5f;
     const float sine = std::sin(angle) * half;
     const float cosine = std::cos(angle) * half;
@@ -40,12 +40,13 @@ void PaintSystem(const ParticleSystem& system, const PaintTarget& target) {
     for (const Particle& particle : system.LiveParticles()) {
         const float life = particle.age / particle.lifetime;
         const float size = particle.size * look.sizeOverLife(life);
-        const Vec3 center = origin + particle.position;
+        const Vec3 center = origin + particle.Position();
         if (size <= 0.0f || !target.view.MaySee(center, size * std::max(look.stretch, 1.0f))) {
             continue;
         }
         const Card card = CardOf(particle, center, size, look, target.view);
-        Color color = particle.color * look.colorOverLife(life);
+        const Color shade = look.colors.empty() ? colors::white : look.colors[particle.shade];
+        Color color = shade * look.colorOverLife(life);
         color.a *= Clamp01(look.alphaOverLife(life));
         const auto corner = [&](float x, float y) {
             const Vec2 inCell = Vec2(1.0f + x, 1.0f - y) * 0.5f;

@@ -17,7 +17,16 @@ View Camera::GetView() const {
 }
 
 Sight Camera::GetSight() const {
-    return {Position(), Object().Rotation(), fieldOfView, GetScene().Get<Input>().ScreenSize()};
+    const Vec2 screenSize = GetScene().Get<Input>().ScreenSize();
+    if (sight && sight->ScreenSize() == screenSize && sightFieldOfView == fieldOfView) {
+        return *sight;
+    }
+    const Sight now{Position(), Object().Rotation(), fieldOfView, screenSize};
+    if (IsRunning()) {  // it has woken, and so hears of its moves
+        sight = now;
+        sightFieldOfView = fieldOfView;
+    }
+    return now;
 }
 
 void Camera::Check(Problems& problems) const {
@@ -25,6 +34,10 @@ void Camera::Check(Problems& problems) const {
                      "must lie between 0 and 180");
     problems.Require(nearClip > 0.0f && nearClip < farClip, "nearClip",
                      "must lie between 0 and farClip");
+}
+
+void Camera::Awake() {
+    WatchMoves();
 }
 
 void Camera::OnEnable() {

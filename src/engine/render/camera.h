@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 
@@ -21,7 +23,7 @@ public:
     /// What it sees now, for drawing.
     View GetView() const;
     /// Where it stands now, for carrying points between the world and the screen: far cheaper than
-    /// the view. Keep it to carry many.
+    /// the view, and kept until the camera moves or its screen or field of view changes.
     Sight GetSight() const;
     Vec3 WorldToScreenPoint(Vec3 point) const { return GetSight().WorldToScreenPoint(point); }
     Vec3 ScreenToWorldPoint(Vec3 point) const { return GetSight().ScreenToWorldPoint(point); }
@@ -30,8 +32,14 @@ public:
     void Check(Problems& problems) const override;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { sight.reset(); }
+
+    /// The last sight taken while running, until the camera moves.
+    mutable std::optional<Sight> sight;
+    mutable float sightFieldOfView = 0.0f;
 };
 
 }  // namespace rebloom

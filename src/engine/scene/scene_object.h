@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/scene/layer.h"
@@ -28,15 +29,22 @@ inline constexpr size_t componentTypeLimit = 1024;
 
 const ComponentType& ComponentTypeOf(const std::type_info& id);
 
-/// `dynamic_cast`, made quick for the searches, whose answer is nearly always no: it remembers the
-/// component types that are not a `T`. `Base` only lets this compile before `Component` is
-/// complete.
+/// `dynamic_cast`, made quick for the searches: it remembers the component types that are not a
+/// `T`, which most are, and those that are one, which a component `T` then takes by a static cast.
+/// `Base` only lets this compile before `Component` is complete.
 template <class T, class Base>
 T* ComponentAs(Base& component) {
     static std::bitset<componentTypeLimit> isRuledOut;
+    static std::bitset<componentTypeLimit> isMatch;
     const size_t type = component.Type().index;
+    if constexpr (std::is_base_of_v<Base, T>) {
+        if (isMatch[type]) {
+            return static_cast<T*>(&component);
+        }
+    }
     T* match = isRuledOut[type] ? nullptr : dynamic_cast<T*>(&component);
     isRuledOut[type] = match == nullptr;
+    isMatch[type] = match != nullptr;
     return match;
 }
 

@@ -16,15 +16,16 @@ public:
 
     void Offer(T& candidate) { Offer(candidate, candidate.Position()); }
     void Offer(T& candidate, Vec3 position) {
-        if (IsBeatenBy(position)) {
+        if (const float distance = SquaredDistanceTo(position); distance < squaredDistance) {
             nearest = &candidate;
-            squaredDistance = SquaredDistanceTo(position);
+            squaredDistance = distance;
         }
     }
 
     /// Null, at an infinite distance, until something is offered.
     T* Get() const { return nearest; }
     float Distance() const { return std::sqrt(squaredDistance); }
+    float SquaredDistance() const { return squaredDistance; }
 
 private:
     float SquaredDistanceTo(Vec3 position) const { return LengthSquared(Flat(position - origin)); }

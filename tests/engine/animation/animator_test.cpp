@@ -97,18 +97,27 @@ TEST_F(Animators, ShowAScrubbedStateAtExactlyItsTime) {
 }
 
 TEST_F(Animators, LayALayerOverThoseBeneathByItsWeightAndMask) {
+    struct Case {
+        float baseWeight;
+        float workWeight;
+        float reach;
+        float yaw;
+    };
+    // Ends at rest, and then shows again.
+    const Case cases[] = {{1.0f, 0.25f, 7.0f, 22.5f}, {1.0f, 1.0f, 4.0f, 90.0f},
+                          {1.0f, 0.0f, 8.0f, 0.0f},   {0.0f, 1.0f, 4.0f, 90.0f},
+                          {0.0f, 0.0f, 0.0f, 0.0f},   {1.0f, 0.0f, 8.0f, 0.0f}};
     animator.SetFloat("Speed", 4.0f);
     animator.Play("Work", 1, 1.0f);
-    animator.SetLayerWeight(1, 0.25f);
-    RunFrames();
-    EXPECT_FLOAT_EQ(Reach(), 7.0f);
-    EXPECT_NEAR(YawOf(arm.Forward()), 22.5f, 0.01f);
-    EXPECT_EQ(root.Find("Leg")->LocalScale(), Vec3(1.0f));
-
-    animator.SetLayerWeight(1, 0.0f);
-    RunFrames();
-    EXPECT_FLOAT_EQ(Reach(), 8.0f);
-    EXPECT_NEAR(YawOf(arm.Forward()), 0.0f, 0.01f);
+    for (const auto& [baseWeight, workWeight, reach, yaw] : cases) {
+        animator.SetLayerWeight(0, baseWeight);
+        animator.SetLayerWeight(1, workWeight);
+        RunFrames();
+        EXPECT_FLOAT_EQ(Reach(), reach) << baseWeight << ", " << workWeight;
+        EXPECT_NEAR(YawOf(arm.Forward()), yaw, 0.01f) << baseWeight << ", " << workWeight;
+        EXPECT_EQ(arm.LocalPosition().y, 1.0f);
+        EXPECT_EQ(root.Find("Leg")->LocalScale(), Vec3(1.0f));
+    }
 }
 
 TEST_F(Animators, HoldAPoseUntilItsConditionFallsAndThenFade) {

@@ -77,10 +77,68 @@ TEST_F(ParticleSystems, BearParticlesInTheirShapeAndLeaveThemBehind) {
 
     ASSERT_EQ(system.LiveParticles().size(), 30u);
     for (const Particle& particle : system.LiveParticles()) {
-        EXPECT_NEAR(Distance(system.Origin() + particle.position, {10, 3, 0}), 3.0f, 0.001f);
+        EXPECT_NEAR(Distance(system.Origin() + particle.Position(), {10, 3, 0}), 3.0f, 0.001f);
         EXPECT_FLOAT_EQ(particle.size, 3.0f);
     }
     EXPECT_EQ(scene.random.Next(), rulesBefore.Next());
+}
+
+TEST_F(ParticleSystems, FlyAsEachStepOfTheirMotionSays) {
+    struct Flight {
+        Vec3 position;
+        Vec3 velocity;
+        float angle;
+        float spin;
+        int rebounds = 0;
+    };
+    const std::string cases[] = {
+        R"("force": [1, -18, 0], "drag": 1.5, "bounce": 0.5)",
+        R"("drag": 0.7)",
+        R"("force": [0, -9, 2], "bounce": 0.8, "follows": true)",
+    };
+    for (const std::string& fields : cases) {
+        ParticleSystem& system = Make(R"("burst": 20, "lifetime": [2, 9], "speed": [2, 4],
+            "shape": {"tilt": [0, 180]}, "angle": [0, 360], "spin": [-300, 300], )" +
+                                      fields);
+        system.Object().SetPosition({0.0f, 0.5f, 0.0f});
+        system.Play();
+        RunFrames();
+        std::vector<Flight> flights;
+        for (const Particle& particle : system.LiveParticles()) {
+            flights.push_back(
+                {particle.Position(), particle.Velocity(), particle.Angle(), particle.motion[3]});
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            const float seconds = scene.time.delta;
+            const float keptSpeed = std::exp(-system.drag * seconds);
+            const float floor = -system.Origin().y;
+            for (Flight& flight : flights) {
+                flight.angle += flight.spin * seconds;
+                flight.velocity = flight.velocity * keptSpeed + system.force * seconds;
+                flight.position += flight.velocity * seconds;
+                if (system.bounce && flight.position.y < floor && flight.velocity.y < 0.0f) {
+                    flight.position.y = floor;
+                    flight.velocity *= Vec3(*system.bounce, -*system.bounce, *system.bounce);
+                    flight.spin *= *system.bounce;
+                    ++flight.rebounds;
+                }
+            }
+        }
+        const std::span<const Particle> particles = system.LiveParticles();
+        ASSERT_EQ(particles.size(), flights.size()) << fields;
+        for (size_t i = 0; i < flights.size(); ++i) {
+            EXPECT_EQ(particles[i].Position(), flights[i].position) << fields;
+            EXPECT_EQ(particles[i].Velocity(), flights[i].velocity) << fields;
+            EXPECT_EQ(particles[i].Angle(), flights[i].angle) << fields;
+        }
+        if (system.bounce) {
+            EXPECT_TRUE(std::ranges::any_of(flights, [](const Flight& f) {
+                return f.rebounds > 0;
+            })) << fields;
+        }
+        system.Object().Destroy();
+    }
 }
 
 TEST_F(ParticleSystems, PaintByAgeUntilTheyAreDestroyed) {

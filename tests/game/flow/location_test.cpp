@@ -168,7 +168,7 @@ TEST(Location, BakedClonesTakePartLikeAnyOtherObject) {
     EXPECT_EQ(tree.requiredExperienceLevel, nullptr);
 }
 
-TEST(Quadrant, SearchesACellAndItsNeighboursWithoutWrappingRound) {
+TEST(Quadrant, SearchesACellAndTheNeighboursWithinReachWithoutWrappingRound) {
     SceneObject object;
     Quadrant& grid = object.AddComponent<Quadrant>();
     grid.Generate();
@@ -176,14 +176,29 @@ TEST(Quadrant, SearchesACellAndItsNeighboursWithoutWrappingRound) {
     EXPECT_EQ(grid.AddEntity({1, 1}, {25, 0, 41}), 18);
     EXPECT_EQ(grid.AddEntity({2, 1}, {-5, 0, 500}), 15);
     grid.AddEntity({3, 1}, {25, 0, 1});
+    EXPECT_EQ(grid.AddEntity({4, 1}, {-60, 0, 301}), 15);
 
-    const auto near = [&](Vec3 point) {
+    constexpr float everywhere = std::numeric_limits<float>::infinity();
+    const struct {
+        Vec3 point;
+        float squaredReach;
         std::vector<uint32_t> found;
-        grid.ForEachNear(point, [&](Entity entity) { found.push_back(entity.index); });
-        return found;
+    } cases[] = {
+        {{5, 0, 25}, everywhere, {1, 3}},
+        {{25, 0, 5}, everywhere, {3}},
+        // The cell of 3 begins 15 along x and 5 along z away, that of 1 15 and 15 away.
+        {{5, 0, 25}, 300.0f, {3}},
+        {{5, 0, 25}, 240.0f, {}},
+        // Cells at the edge take what lies beyond it: 4 is 11 away.
+        {{-60, 0, 290}, 121.5f, {2, 4}},
     };
-    EXPECT_THAT(near({5, 0, 25}), ElementsAre(1, 3));
-    EXPECT_THAT(near({25, 0, 5}), ElementsAre(3));
+    for (const auto& [point, squaredReach, expected] : cases) {
+        std::vector<uint32_t> found;
+        grid.ForEachNear(
+            point, [&](const Quadrant::Member& member) { found.push_back(member.entity.index); },
+            [&] { return squaredReach; });
+        EXPECT_EQ(found, expected) << "from " << point.x << ", " << point.z;
+    }
 }
 
 }  // namespace

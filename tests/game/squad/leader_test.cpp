@@ -95,5 +95,29 @@ TEST(Facing, SlowsDownNearItsGoalAndNeverOvershoots) {
     EXPECT_EQ(CharacterOrientation{.fallOffAngle = 0.0f}.TurnStep(45.0f, 1.0f), 0.0f);
 }
 
+TEST(Facing, MeasuresTheTurnAfreshWhenTheModelTheGoalOrTheSideThatFacesChanges) {
+    CharacterOrientation orientation;
+    const struct {
+        Vec3 forward;
+        Vec3 wanted;
+        bool invert;
+        float angle;
+        float heading;
+    } asked[] = {
+        {axis::forward, axis::right, false, 90.0f, 0.0f},
+        {axis::forward, axis::right, false, 90.0f, 0.0f},
+        {axis::right, axis::right, false, 0.0f, 90.0f},
+        {axis::right, axis::forward, false, -90.0f, 90.0f},
+        {axis::right, axis::forward, true, 90.0f, 90.0f},
+        {axis::right, axis::forward, false, -90.0f, 90.0f},
+    };
+    for (const auto& [forward, wanted, invert, angle, heading] : asked) {
+        orientation.invert = invert;
+        const auto bearing = orientation.BearingOf(forward, wanted);
+        EXPECT_NEAR(bearing.angle, angle, 1e-3f) << angle;
+        EXPECT_NEAR(bearing.heading, heading, 1e-3f) << heading;
+    }
+}
+
 }  // namespace
 }  // namespace rebloom

@@ -1,17 +1,6 @@
 #include "game/flow/location/quadrant.h"
 
 namespace rebloom {
-namespace {
-
-struct Step {
-    int x;
-    int z;
-};
-
-constexpr std::array<Step, 8> toNeighbours{
-    {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
-
-}  // namespace
 
 REGISTER_COMPONENT(Quadrant);
 REGISTER_COMPONENT(LocationQuadrants);
@@ -29,9 +18,26 @@ void Quadrant::Generate() {
 }
 
 int Quadrant::GetCellIndex(Vec3 worldPosition) const {
-    const Vec3 place = (worldPosition - Position()) / scale;
+    return CellAt(PlaceOf(worldPosition));
+}
+
+int Quadrant::CellAt(Vec3 place) const {
     const auto lane = [&](float at) { return static_cast<int>(std::clamp(at, 0.0f, size - 1.0f)); };
     return lane(place.x) * size + lane(place.z);
+}
+
+Quadrant::SquaredGaps Quadrant::GapsAround(int cellIndex, Vec3 place) const {
+    constexpr float slack = 0.001f;  // of a cell
+    const auto squared = [&](float gap) {
+        const float distance = std::max(gap - slack, 0.0f) * scale;
+        return distance * distance;
+    };
+    // A point beyond the grid belongs to a cell at the edge, and lies more than a cell from the
+    // column or row next to it.
+    const auto across = [&](int lane, float at) {
+        return std::array{squared(at - lane), 0.0f, squared(lane + 1 - at)};
+    };
+    return {across(cellIndex / size, place.x), across(cellIndex % size, place.z)};
 }
 
 Vec3 Quadrant::GetCellWorldPosition(int cellIndex) const {
@@ -44,13 +50,13 @@ Vec3 Quadrant::GetCellCenter(int cellIndex) const {
 
 int Quadrant::AddEntity(Entity entity, Vec3 worldPosition) {
     const int index = GetCellIndex(worldPosition);
-    cells[index].entities.push_back(entity);
+    cells[index].members.push_back({entity, worldPosition});
     return index;
 }
 
 void Quadrant::ClearEntities() {
     for (Cell& cell : cells) {
-        cell.entities.clear();
+        cell.members.clear();
     }
 }
 

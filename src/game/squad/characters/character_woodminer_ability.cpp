@@ -58,19 +58,19 @@ void CharacterWoodminerAbility::DetermineNearestTree(bool excludeTreesThatBeingC
     Pool<components::Tree>& trees = GetWorld().PoolOf<components::Tree>();
     const Vec3 position = Position();
     Nearest<Tree> nearest(position);
-    level->quadrants->treesQuadrant->ForEachNear(position, [&](Entity entity) {
-        if (!trees.Has(entity)) {
+    const auto offer = [&](const Quadrant::Member& member) {
+        // The grid keeps where each tree stands, so that only a nearer one is looked at.
+        if (!nearest.IsBeatenBy(member.position) || !trees.Has(member.entity)) {
             return;
         }
-        Tree& tree = *trees.At(entity).value;
-        if (!nearest.IsBeatenBy(tree.startPosition)) {
-            return;
-        }
+        Tree& tree = *trees.At(member.entity).value;
         const bool isTaken = excludeTreesThatBeingChoppedRightNow && tree.isBeingChoppedRightNow;
         if (tree.IsChoppable() && !isTaken) {
             nearest.Offer(tree, tree.startPosition);
         }
-    });
+    };
+    level->quadrants->treesQuadrant->ForEachNear(position, offer,
+                                                 [&] { return nearest.SquaredDistance(); });
 
     if (Tree* tree = nearest.Get()) {
         hasNearestTree = true;

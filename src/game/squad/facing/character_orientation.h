@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/data/fields.h"
 
 namespace rebloom {
@@ -21,6 +23,23 @@ struct CharacterOrientation {
 
     /// The degrees to turn in `seconds` when the direction is `angle` away. Never overshoots.
     float TurnStep(float angle, float seconds) const;
+
+    struct Bearing {
+        float angle;    // from the way the model faces to `wanted`, about the vertical
+        float heading;  // of `forward`
+    };
+    /// For a model whose forward is `forward`. A model that has settled asks the same again and
+    /// again, so the last answer is kept.
+    Bearing BearingOf(Vec3 forward, Vec3 wanted);
+
+    /// The last question to `BearingOf`, and its answer.
+    struct KeptBearing {
+        Vec3 forward;
+        Vec3 wanted;
+        bool invert;
+        Bearing bearing;
+    };
+    std::optional<KeptBearing> kept;
 };
 
 }  // namespace rebloom

@@ -102,16 +102,15 @@ void CharacterTurnsTowardNearestTree::Run(World& world, Game&) {
 
 void CharacterOrientation::Run(World& world, Game& game) {
     for (auto [entity, character] : world.Filter<components::Character>()) {
-        const auto& orientation = character.value->characterOrientation;
+        auto& orientation = character.value->characterOrientation;
         const Vec3 wanted = Flat(orientation.direction);
         if (Length(wanted) < shortestDirection) {
             continue;
         }
         Transform& model = *character.value->modelRootTransform;
-        const Vec3 facing = orientation.invert ? -model.Forward() : model.Forward();
-        const float angle = VectorMath::GetAngle(facing, wanted, axis::up);
+        const auto [angle, heading] = orientation.BearingOf(model.Forward(), wanted);
         const float step = orientation.TurnStep(angle, game.GetTime().delta);
-        model.SetRotation(Yaw(YawOf(model.Forward()) + step));
+        model.SetRotation(Yaw(heading + step));
     }
 }
 

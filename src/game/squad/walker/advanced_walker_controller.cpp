@@ -31,11 +31,16 @@ void AdvancedWalkerController::SetManualVelocity(Vec3 velocity) {
 }
 
 Vec3 AdvancedWalkerController::InputDirection(Vec2 input) const {
-    const Transform& view = cameraTransform ? *cameraTransform : Object();
-    const Vec3 up = Object().Up();
-    const Vec3 right = Normalized(ProjectOnPlane(view.Right(), up));
-    const Vec3 forward = Normalized(ProjectOnPlane(view.Forward(), up));
-    return ClampLength(right * input.x + forward * input.y, 1.0f);
+    const Quat viewRotation = (cameraTransform ? *cameraTransform : Object()).Rotation();
+    const Quat bodyRotation = Object().Rotation();
+    if (!inputAxes || !IsSameBits(viewRotation, inputAxes->viewRotation) ||
+        !IsSameBits(bodyRotation, inputAxes->bodyRotation)) {
+        const Vec3 bodyUp = bodyRotation * axis::up;
+        inputAxes = {viewRotation, bodyRotation,
+                     Normalized(ProjectOnPlane(viewRotation * axis::right, bodyUp)),
+                     Normalized(ProjectOnPlane(viewRotation * axis::forward, bodyUp))};
+    }
+    return ClampLength(inputAxes->right * input.x + inputAxes->forward * input.y, 1.0f);
 }
 
 void AdvancedWalkerController::Awake() {
@@ -64,6 +69,7 @@ void AdvancedWalkerController::Update() {
 
 void AdvancedWalkerController::FixedUpdate() {
     mover->CheckForGround();
+    up = Object().Up();
     EnterState(DetermineControllerState());
     HandleMomentum();
     HandleJumping();
@@ -104,7 +110,7 @@ void AdvancedWalkerController::EnterState(ControllerState next) {
     if (losesFooting) {
         KeepWalkingSpeedAsMomentum();
     } else if (isStoppedByCeiling) {
-        SetMomentum(RemoveDotVector(GetMomentum(), Object().Up()));
+        SetMomentum(RemoveDotVector(GetMomentum(), up));
     } else if (next == Grounded) {
         OnLand.Invoke(GetMomentum());
     }
@@ -118,11 +124,15 @@ void AdvancedWalkerController::KeepWalkingSpeedAsMomentum() {
 }
 
 bool AdvancedWalkerController::IsRising() const {
-    return Dot(GetMomentum(), Object().Up()) > slowestRise;
+    return Dot(GetMomentum(), up) > slowestRise;
 }
 
 bool AdvancedWalkerController::IsGroundTooSteep() const {
-    return Angle(mover->GetGroundNormal(), Object().Up()) > slopeLimit;
+    const Vec3 groundNormal = mover->GetGroundNormal();
+    if (!IsSameBits(groundNormal, slope.groundNormal) || !IsSameBits(up, slope.up)) {
+        slope = {groundNormal, up, Angle(groundNormal, up)};
+    }
+    return slope.angle > slopeLimit;
 }
 
 bool AdvancedWalkerController::HasHitCeiling() const {
@@ -130,10 +140,6 @@ bool AdvancedWalkerController::HasHitCeiling() const {
 }
 
 void AdvancedWalkerController::HandleMomentum() {
-    const Vec3 up = Object().Up();
-    const Vec3 slope = mover->GetGroundNormal();
-    const Vec3 downhill = Normalized(ProjectOnPlane(-up, slope));
-
     float lift = Dot(GetMomentum(), up) - gravity * Time::step;
     if (IsIn(Grounded)) {
         lift = std::max(lift, 0.0f);
@@ -145,18 +151,22 @@ void AdvancedWalkerController::HandleMomentum() {
     if (!IsGrounded()) {
         horizontal = SteerInAir(horizontal);
     } else if (IsSliding()) {
-        horizontal += RemoveDotVector(CalculateMovementVelocity(), Flat(downhill)) * Time::step;
+        horizontal += RemoveDotVector(CalculateMovementVelocity(), Flat(Downhill())) * Time::step;
     }
     const float friction = IsIn(Grounded) ? groundFriction : airFriction;
     horizontal = IncrementVectorTowardTargetVector(horizontal, friction, Time::step, {});
 
     Vec3 result = horizontal + up * lift;
     if (IsSliding()) {
-        result = ProjectOnPlane(result, slope);
+        result = ProjectOnPlane(result, mover->GetGroundNormal());
         result -= up * std::max(Dot(result, up), 0.0f);
-        result += downhill * slideGravity * Time::step;
+        result += Downhill() * slideGravity * Time::step;
     }
     SetMomentum(result);
+}
+
+Vec3 AdvancedWalkerController::Downhill() const {
+    return Normalized(ProjectOnPlane(-up, mover->GetGroundNormal()));
 }
 
 Vec3 AdvancedWalkerController::SteerInAir(Vec3 horizontal) const {
@@ -175,7 +185,7 @@ void AdvancedWalkerController::HandleJumping() {
         return;
     }
     EnterState(Jumping);
-    SetMomentum(GetMomentum() + Object().Up() * jumpSpeed);
+    SetMomentum(GetMomentum() + up * jumpSpeed);
     currentJumpStartTime = GetTime().now;
     jumpInputIsLocked = jumpKeyIsPressed;
     OnJump.Invoke(GetMomentum());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/squad/walker/controller.h"
 
 namespace rebloom {
@@ -64,6 +66,7 @@ private:
     bool HasHitCeiling() const;
 
     void HandleMomentum();
+    Vec3 Downhill() const;
     Vec3 SteerInAir(Vec3 horizontal) const;
     void HandleJumping();
     void RampManualVelocity();
@@ -76,6 +79,25 @@ private:
     Ref<Mover> mover;
     Ref<CharacterInput> characterInput;
     Ref<CeilingDetector> ceilingDetector;
+
+    /// The body's up in this physics step.
+    Vec3 up{0.0f};
+
+    /// What `InputDirection` and `IsGroundTooSteep` last worked out, with what they worked it out
+    /// from: neither the camera nor the body nor the ground turns in most steps.
+    struct InputAxes {
+        Quat viewRotation;
+        Quat bodyRotation;
+        Vec3 right;
+        Vec3 forward;
+    };
+    mutable std::optional<InputAxes> inputAxes;
+    struct Slope {
+        Vec3 groundNormal{0.0f};
+        Vec3 up{0.0f};
+        float angle = 0.0f;  // between them; `Angle` gives 0 for two zero vectors
+    };
+    mutable Slope slope;
 
     ControllerState currentControllerState = ControllerState::Falling;
     Vec3 momentum;

@@ -10,6 +10,11 @@ namespace rebloom {
 
 REGISTER_COMPONENT(ClearOfInterface);
 
+void ClearOfInterface::OnEnable() {
+    box = Box();
+    canvas = Object().FindInParents<Canvas>();
+}
+
 void ClearOfInterface::LateUpdate() {
     if (!indicators && Game::Instance) {
         indicators = Game::Instance->offScreenIndicators;
@@ -23,21 +28,19 @@ void ClearOfInterface::LateUpdate() {
 }
 
 Rect ClearOfInterface::PlacedBox() const {
-    const RectTransform& box = Box();
-    const Canvas* canvas = Object().FindInParents<Canvas>();
     if (!canvas || canvas->Root().space == CanvasSpace::screen) {
-        return box.ScreenRect();
+        return box->ScreenRect();
     }
     const Camera* camera = Camera::Main(GetScene());
     if (!camera) {
-        return box.ScreenRect();
+        return box->ScreenRect();
     }
     const Sight view = camera->GetSight();
-    const Rect local = box.LocalRect();
+    const Rect local = box->LocalRect();
     std::optional<Rect> pixels;
     for (const Vec2& share : {Vec2(0.0f), Vec2(1.0f, 0.0f), Vec2(1.0f), Vec2(0.0f, 1.0f)}) {
         const Vec2 corner(
-            view.WorldToScreenPoint(box.Object().TransformPoint(Vec3(local.At(share), 0.0f))));
+            view.WorldToScreenPoint(box->Object().TransformPoint(Vec3(local.At(share), 0.0f))));
         pixels = pixels ? Rect{glm::min(pixels->min, corner), glm::max(pixels->max, corner)}
                         : Rect{corner, corner};
     }

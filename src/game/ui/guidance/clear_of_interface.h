@@ -4,6 +4,7 @@
 
 namespace rebloom {
 
+class Canvas;
 class OffScreenIndicators;
 
 /// Fades a label that hangs over the world while it passes under the buttons and counters at the
@@ -18,11 +19,15 @@ public:
     void Pass(Inherited& inherited) const override { inherited.alpha *= shown; }
 
 private:
+    void OnEnable() override;
     void LateUpdate() override;
     /// The label's box on the screen, in pixels.
     Rect PlacedBox() const;
 
     Ref<OffScreenIndicators> indicators;
+    /// Looked up when it is enabled, as a canvas finds the one around it.
+    Ref<RectTransform> box;
+    Ref<const Canvas> canvas;
     float shown = 1.0f;
 };
 

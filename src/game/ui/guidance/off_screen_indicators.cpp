@@ -140,29 +140,31 @@ void OffScreenIndicators::DestroyAllIndicators() {
 float OffScreenIndicators::FreeWay(Vec2 start, Vec2 direction) const {
     float way = unlimited;
     const Vec4 margin(obstacleMargin * canvas->Object().WorldScale().x);
-    for (const Ref<RectTransform>& obstacle : obstacles) {
-        if (obstacle->Object().IsActive()) {
-            const Rect box = obstacle->ScreenRect().Inset(-margin);
-            way = std::min(way, DistanceToBox(start, direction, box));
-        }
+    for (const Rect& obstacle : ObstacleRects(obstaclesBeforeTips)) {
+        way = std::min(way, DistanceToBox(start, direction, obstacle.Inset(-margin)));
     }
     return way;
 }
 
 bool OffScreenIndicators::Covers(const Rect& pixels) const {
-    // Every label over the world asks each frame, in the late updates: the obstacles have slid by
-    // then, and take their next layout only after them.
-    if (const int64_t frame = GetTime().frame; frame != obstaclesSeenAt) {
-        obstaclesSeenAt = frame;
-        obstacleRects.clear();
+    return std::ranges::any_of(ObstacleRects(obstaclesBeforeLabels), [&](const Rect& box) {
+        return !box.Intersection(pixels).IsEmpty();
+    });
+}
+
+const std::vector<Rect>& OffScreenIndicators::ObstacleRects(ObstacleBoxes& boxes) const {
+    // Every indicator and every label over the world asks each frame, late: the obstacles have slid
+    // by then, and take their next layout only after the late updates.
+    if (const int64_t frame = GetTime().frame; frame != boxes.frame) {
+        boxes.frame = frame;
+        boxes.pixels.clear();
         for (const Ref<RectTransform>& obstacle : obstacles) {
             if (obstacle->Object().IsActive()) {
-                obstacleRects.push_back(obstacle->ScreenRect());
+                boxes.pixels.push_back(obstacle->ScreenRect());
             }
         }
     }
-    return std::ranges::any_of(
-        obstacleRects, [&](const Rect& box) { return !box.Intersection(pixels).IsEmpty(); });
+    return boxes.pixels;
 }
 
 }  // namespace rebloom

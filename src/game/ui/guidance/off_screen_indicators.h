@@ -56,10 +56,18 @@ private:
     void CreateExchangersIndicators(const Location& location);
     void CreateServiceIndicator(Ruins& ruins, Template<OffScreenIndicator> prefab);
 
+    /// The screen boxes of the obstacles that are switched on, as they stood when first asked for
+    /// in a frame.
+    struct ObstacleBoxes {
+        std::vector<Rect> pixels;
+        int64_t frame = -1;
+    };
+    const std::vector<Rect>& ObstacleRects(ObstacleBoxes& boxes) const;
+
     std::vector<Ref<RectTransform>> obstacles;
-    /// The screen boxes of the obstacles that are switched on, as they stood in that frame.
-    mutable std::vector<Rect> obstacleRects;
-    mutable int64_t obstaclesSeenAt = -1;
+    // The tips ask in the late systems, the labels in their late updates: each keeps its own look.
+    mutable ObstacleBoxes obstaclesBeforeTips;
+    mutable ObstacleBoxes obstaclesBeforeLabels;
 };
 
 }  // namespace rebloom

@@ -30,20 +30,21 @@ namespace {
 using Cleaner = components::CharacterCleaningRuinsAbility;
 using Swing = components::CharacterCleaningRuinsAnimation;
 
-Ruins* FindNearestRuins(std::span<const std::pair<Ruins*, Vec3>> sites, Vec3 position) {
-    Nearest<Ruins> nearest(position);
-    for (const auto& [ruins, place] : sites) {
-        nearest.Offer(*ruins, place);
+using Site = systems::NearestRuinsDetection::Site;
+using Target = systems::NearestRuinsDetection::Target;
+
+Site* FindNearestSite(std::span<Site> sites, Vec3 position) {
+    Nearest<Site> nearest(position);
+    for (Site& site : sites) {
+        nearest.Offer(site, site.position);
     }
     return nearest.Get();
 }
 
-RuinsPiece* FindNearestPiece(const Ruins& ruins, Vec3 position) {
+RuinsPiece* FindNearestPiece(std::span<const Target> targets, Vec3 position) {
     Nearest<RuinsPiece> nearest(position);
-    for (const Ref<RuinsPiece>& piece : ruins.pieces) {
-        if (piece->IsTarget()) {
-            nearest.Offer(*piece);
-        }
+    for (const auto& [piece, place] : targets) {
+        nearest.Offer(*piece, place);
     }
     return nearest.Get();
 }
@@ -103,22 +104,37 @@ void systems::ResetRuinsFlags::Run(World& world, Game&) {
 
 void systems::NearestRuinsDetection::Run(World& world, Game&) {
     sites.clear();
+    targets.clear();
     for (auto [entity, ruins] : world.Filter<components::Ruins>()) {
-        sites.emplace_back(ruins.value.Get(), ruins.value->Position());
+        sites.push_back({.ruins = ruins.value.Get(), .position = ruins.value->Position()});
     }
     for (auto [entity, ability] : world.Filter<Cleaner>()) {
         CharacterCleaningRuinsAbility& cleaner = *ability.value;
         const Vec3 position = cleaner.Position();
-        Ruins* ruins = FindNearestRuins(sites, position);
-        RuinsPiece* piece = ruins ? FindNearestPiece(*ruins, position) : nullptr;
+        Site* site = FindNearestSite(sites, position);
+        RuinsPiece* piece = site ? FindNearestPiece(TargetsOf(*site), position) : nullptr;
 
-        cleaner.nearestRuins = ruins;
+        cleaner.nearestRuins = site ? site->ruins : nullptr;
         cleaner.nearestRuinsPiece = piece;
         if (piece) {
             const float distance = FlatDistance(position, piece->Position());
             cleaner.nearestRuinsPieceDistance = std::max(distance - piece->detectionRadius, 0.0f);
         }
     }
+}
+
+std::span<const Target> systems::NearestRuinsDetection::TargetsOf(Site& site) {
+    if (!site.isSurveyed) {
+        site.isSurveyed = true;
+        site.firstTarget = targets.size();
+        for (const Ref<RuinsPiece>& piece : site.ruins->pieces) {
+            if (piece->IsTarget()) {
+                targets.push_back({piece.Get(), piece->Position()});
+            }
+        }
+        site.targetCount = targets.size() - site.firstTarget;
+    }
+    return std::span(targets).subspan(site.firstTarget, site.targetCount);
 }
 
 void systems::CharacterStartCleaningRuins::Run(World& world, Game& game) {

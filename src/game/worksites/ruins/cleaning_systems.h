@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -8,7 +8,8 @@
 
 namespace rebloom {
 class Ruins;
-}
+class RuinsPiece;
+}  // namespace rebloom
 
 /// The characters' side of cleaning: finding a piece, and the swing that throws it.
 namespace rebloom::systems {
@@ -19,10 +20,27 @@ class ResetRuinsFlags final : public GameSystem {
 
 /// Finds each cleaner the nearest piece to be had of the nearest ruins.
 class NearestRuinsDetection final : public GameSystem {
-    void Run(World& world, Game& game) override;
+public:
+    struct Target {
+        RuinsPiece* piece;
+        Vec3 position;
+    };
+    /// Ruins of this frame and where they stand. Their pieces to be had are gathered when a
+    /// cleaner first needs them, and kept for the others.
+    struct Site {
+        Ruins* ruins;
+        Vec3 position;
+        bool isSurveyed = false;
+        size_t firstTarget = 0;  // in `targets`
+        size_t targetCount = 0;
+    };
 
-    /// This frame's ruins and where they stand, gathered once for all the cleaners.
-    std::vector<std::pair<Ruins*, Vec3>> sites;
+private:
+    void Run(World& world, Game& game) override;
+    std::span<const Target> TargetsOf(Site& site);
+
+    std::vector<Site> sites;
+    std::vector<Target> targets;
 };
 
 /// Lets a cleaner within reach of a piece claim it and start a swing.

@@ -202,6 +202,31 @@ TEST_F(Walker, LocalMomentumTurnsWithTheBody) {
     EXPECT_LT(Distance(Flat(walker.GetVelocity()), axis::right * speed), 0.4f);
 }
 
+TEST_F(Walker, ReadsTheStickAlongTheCameraOnTheGroundUnderTheBodyAsBothTurn) {
+    auto& walker = Spawn({});
+    SceneObject& camera = level.CreateChild("Camera");
+    walker.cameraTransform = camera;
+    const struct {
+        float cameraYaw;
+        float cameraPitch;
+        Vec3 bodyEuler;
+        Vec3 forward;  // where the stick pushed straight up goes
+    } cases[] = {
+        {0.0f, 0.0f, {}, axis::forward},
+        {90.0f, 0.0f, {}, axis::right},
+        {90.0f, 50.0f, {}, axis::right},  // looking down on the body
+        {180.0f, 0.0f, {}, -axis::forward},
+        {180.0f, 0.0f, {0.0f, 0.0f, 90.0f}, -axis::forward},  // the body on its side
+        {180.0f, 0.0f, {90.0f, 0.0f, 0.0f}, {}},              // up is where the camera looks
+    };
+    for (const auto& [cameraYaw, cameraPitch, bodyEuler, forward] : cases) {
+        camera.SetEulerAngles({cameraPitch, cameraYaw, 0.0f});
+        walker.Object().SetEulerAngles(bodyEuler);
+        EXPECT_LT(Distance(walker.InputDirection({0.0f, 1.0f}), forward), 1e-5f)
+            << cameraYaw << " " << cameraPitch << " " << bodyEuler.x << " " << bodyEuler.z;
+    }
+}
+
 TEST_F(Walker, AWallBesideItHidesTheCeilingOnlyFromTheAverageOfItsContacts) {
     AddBox({0.0f, 2.5f, 0.0f}, Vec3(4.0f));
     AddBox({0.9f, 0.0f, 0.0f}, {1.0f, 2.5f, 4.0f});
