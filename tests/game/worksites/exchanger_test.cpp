@@ -77,6 +77,21 @@ TEST_F(Sawmill, NeverHasAPaymentSavedWithoutItsPayout) {
     EXPECT_EQ(play.Resource("wood").Value(), 10);
 }
 
+TEST_F(Sawmill, SavesBetweenTheTradesOfAPlayerWhoKeepsTrading) {
+    play->gameConfig->autoSaveInterval = 0.1f;
+    Trade(5);
+    // Each round of the trade is followed by another at once, so it never stops playing.
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(play.RunUntil([&] { return !Exchanger().allowInvestment; }));
+        ASSERT_TRUE(play.RunUntil([&] { return Exchanger().allowInvestment; }));
+        Trade(5);
+    }
+    ASSERT_TRUE(IsAnyExchangerPlaying(play.GetGame()));
+
+    play.Restart();
+    EXPECT_EQ(Planks(), 15);
+}
+
 TEST_F(Sawmill, CreditsAQueuedPayoutBeforeTheLevelIsLeft) {
     ASSERT_TRUE(play.RunUntil([&] { return !play->gameTransitions->IsSwitching(); }));
     Trade(5);

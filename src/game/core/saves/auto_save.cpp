@@ -23,8 +23,9 @@ void AutoSave::Update() {
         return;
     }
     timer += GetTime().delta;
-    // In the middle of a trade the wallet holds the payment without its payout.
-    if (timer > game->gameConfig->autoSaveInterval && !IsAnyExchangerPlaying(*game)) {
+    // While a trade has taken its payment and not yet paid out, the wallet is short. That lasts
+    // until its payout, not for as long as the player goes on trading.
+    if (timer > game->gameConfig->autoSaveInterval && !IsAnyPayoutQueued(*game)) {
         timer = 0.0f;
         game->saves->SaveLevel();
     }

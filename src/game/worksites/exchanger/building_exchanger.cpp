@@ -42,6 +42,15 @@ bool IsAnyExchangerPlaying(const Game& game) {
     return false;
 }
 
+bool IsAnyPayoutQueued(const Game& game) {
+    for (auto [entity, exchanger] : FinishedExchangers(game.GetWorld())) {
+        if (!exchanger.value->GetExchangedResources().IsEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SettleExchangerPayouts(const Game& game) {
     for (auto [entity, exchanger] : FinishedExchangers(game.GetWorld())) {
         exchanger.value->GetExchangedResources().Distribute();

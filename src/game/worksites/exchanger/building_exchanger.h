@@ -36,6 +36,8 @@ private:
 };
 
 bool IsAnyExchangerPlaying(const Game& game);
+/// Whether a trade has taken its payment and not yet paid out, which leaves the wallet short.
+bool IsAnyPayoutQueued(const Game& game);
 /// Credits every queued payout now: for before a level is left or won.
 void SettleExchangerPayouts(const Game& game);
 
