@@ -4,7 +4,7 @@
 
 namespace rebloom {
 
-PoolMembers& Conditions::Smallest() const {
+PoolMembers& Conditions::SmallestOfSeveral() const {
     return *std::ranges::min(std::span(required).first(requiredCount), {}, &PoolMembers::Count);
 }
 

@@ -16,7 +16,9 @@ public:
     void Forbid(PoolMembers& pool) { forbidden.at(forbiddenCount++) = &pool; }
 
     /// The required pool that is cheapest to walk.
-    PoolMembers& Smallest() const;
+    PoolMembers& Smallest() const {
+        return requiredCount == 1 ? *required[0] : SmallestOfSeveral();
+    }
     /// The first place from `from` on, and before `end`, where the pool has a match; else `end`.
     /// Every loop step comes here, so it stays inline and plain.
     size_t NextMatch(const PoolMembers& pool, size_t from, size_t end) const {
@@ -34,18 +36,21 @@ public:
 private:
     static constexpr size_t limit = 8;
 
-    /// Whether the entity at a place of `walked`, which it is known to be in, matches.
+    PoolMembers& SmallestOfSeveral() const;
+
+    /// Whether the entity at a place of `walked`, which it is known to be in, matches. A member of
+    /// a pool is alive, so the other pools need only be asked about its index.
     bool Matches(const PoolMembers& walked, Entity entity) const {
         if (!entity) {
             return false;
         }
         for (size_t index = 0; index < requiredCount; ++index) {
-            if (required[index] != &walked && !required[index]->Has(entity)) {
+            if (required[index] != &walked && !required[index]->HasIndex(entity.index)) {
                 return false;
             }
         }
         for (size_t index = 0; index < forbiddenCount; ++index) {
-            if (forbidden[index] == &walked || forbidden[index]->Has(entity)) {
+            if (forbidden[index] == &walked || forbidden[index]->HasIndex(entity.index)) {
                 return false;
             }
         }

@@ -19,11 +19,6 @@ void PoolMembers::Erase(Entity entity) {
     ++gaps;
 }
 
-void PoolMembers::BeginWalk() {
-    CloseGaps();
-    ++walkers;
-}
-
 void PoolMembers::CloseGaps() {
     if (gaps == 0 || walkers > 0) {
         return;

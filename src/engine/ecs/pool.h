@@ -17,6 +17,11 @@ public:
         return entity.index < places.size() && places[entity.index] != nowhere &&
                members[places[entity.index]] == entity;
     }
+    /// Whether some entity with this index is in. For a live entity that is the same as `Has`,
+    /// without a look at the member itself.
+    bool HasIndex(uint32_t index) const {
+        return index < places.size() && places[index] != nowhere;
+    }
     size_t Count() const { return members.size() - gaps; }
 
     void Insert(Entity entity);
@@ -24,7 +29,12 @@ public:
     void Erase(Entity entity);
 
     /// A loop brackets its walk over `Members` with these.
-    void BeginWalk();
+    void BeginWalk() {
+        if (gaps > 0) {
+            CloseGaps();
+        }
+        ++walkers;
+    }
     void EndWalk() { --walkers; }
     const std::vector<Entity>& Members() const { return members; }
 

@@ -1,6 +1,7 @@
 #include "game/core/ecs/ecs_controller.h"
 
 #include "game/squad/characters/character.h"
+#include "game/ui/feedback/outline_systems.h"
 #include "tests/support/playground.h"
 
 namespace rebloom {
@@ -22,6 +23,19 @@ TEST(EcsController, TellsWhatKindOfWorkIsGoingOn) {
     ASSERT_TRUE(play.WalkTo({-10, 0, 9}));
     EXPECT_TRUE(play.RunUntil([&] { return work() == "cleaning"; }, 1s));
     EXPECT_TRUE(play.RunUntil([&] { return work() == "building"; }));
+}
+
+TEST(EcsController, HandsOutTheSceneSystemItFoundUntilThatIsGone) {
+    SceneObject root;
+    EcsController& ecs = root.AddComponent<EcsController>();
+    auto& authored = root.CreateChild("tuning").AddComponent<systems::Outline>();
+    EXPECT_EQ(&ecs.Get<systems::Outline>(), &authored);
+    EXPECT_EQ(&ecs.Get<systems::Outline>(), &authored);
+
+    authored.DestroyComponent();
+    systems::Outline& fallback = ecs.Get<systems::Outline>();
+    EXPECT_EQ(root.GetComponent<systems::Outline>(), &fallback);
+    EXPECT_EQ(&ecs.Get<systems::Outline>(), &fallback);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/type_index.h"
 #include "game/core/ecs/game_system.h"
 
 namespace rebloom {
@@ -13,11 +14,16 @@ public:
 
     void Init(Game& game);
 
-    /// A scene system, for its tuning.
+    /// A scene system, for its tuning. The first one found stays the answer while it lives: it is
+    /// the one that runs.
     template <std::derived_from<SceneSystem> T>
     T& Get() {
-        T* system = Object().FindFirst<T>();
-        return system ? *system : Object().AddComponent<T>();
+        Ref<SceneSystem>& known = KnownSystem(TypeIndex<SceneSystem>::Of<T>());
+        if (!known) {
+            T* system = Object().FindFirst<T>();
+            known = system ? system : &Object().AddComponent<T>();
+        }
+        return static_cast<T&>(*known);
     }
 
     bool IsSomebodyBuildingRightNow();
@@ -31,8 +37,16 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    Ref<SceneSystem>& KnownSystem(size_t typeIndex) {
+        if (typeIndex >= knownSystems.size()) {
+            knownSystems.resize(typeIndex + 1);
+        }
+        return knownSystems[typeIndex];
+    }
+
     std::optional<SystemGroup<Game>> updateSystems;
     std::optional<SystemGroup<Game>> lateUpdateSystems;
+    std::vector<Ref<SceneSystem>> knownSystems;  // by their type index
 };
 
 }  // namespace rebloom
