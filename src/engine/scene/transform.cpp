@@ -25,10 +25,6 @@ void Transform::SetLocalScale(Vec3 scale) {
     }
 }
 
-Vec3 Transform::WorldScale() const {
-    return parent ? parent->WorldScale() * localScale : localScale;
-}
-
 void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
@@ -50,9 +46,11 @@ Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
 void Transform::Refresh() const {
     worldMatrix = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
+    worldScale = localScale;
     if (parent) {
         worldMatrix = parent->WorldMatrix() * worldMatrix;
         worldRotation = parent->worldRotation * worldRotation;
+        worldScale = parent->worldScale * worldScale;
     }
     isStale = false;
 }

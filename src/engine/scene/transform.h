@@ -31,7 +31,7 @@ public:
     Quat Rotation() const { return Refreshed().worldRotation; }
     Vec3 EulerAngles() const { return rebloom::EulerAngles(Rotation()); }
     /// The product of the local scales from the root down.
-    Vec3 WorldScale() const;
+    Vec3 WorldScale() const { return Refreshed().worldScale; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEulerAngles(Vec3 angles) { SetRotation(Euler(angles)); }
@@ -68,6 +68,7 @@ private:
 
     mutable Mat4 worldMatrix{1.0f};
     mutable Quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vec3 worldScale{1.0f};
     mutable bool isStale = true;
     bool hasMoveWatchers = false;
 };
