@@ -88,6 +88,12 @@ TEST(Scene, PlacementFollowsAncestorsAndSurvivesANewParent) {
     arm.SetLocalYaw(90.0f);
     arm.SetLocalScale(2.0f);
     EXPECT_LT(Distance(hand.Position(), {12, 0, 0}), 1e-4f);
+    EXPECT_EQ(hand.WorldScale(), Vec3(2.0f));
+
+    hand.SetParent(nullptr, Keep::LocalPlacement);
+    EXPECT_EQ(hand.WorldScale(), Vec3(1.0f));
+    hand.SetParent(arm.Child(0), Keep::LocalPlacement);
+    EXPECT_EQ(hand.WorldScale(), Vec3(2.0f));
 
     hand.SetParent(nullptr);
     EXPECT_LT(Distance(hand.LocalPosition(), {12, 0, 0}), 1e-4f);
