@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/canvas/brush.h"
 #include "engine/canvas/canvases.h"

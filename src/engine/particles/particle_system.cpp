@@ -11,7 +11,7 @@ namespace {
 /// Whether `test` holds for an active system on `object` or below it. Stops at the first.
 template <class Test>
 bool AnySystem(const SceneObject& object, const Test& test) {
-    const auto* system = object.GetComponent<ParticleSystem>();
+    auto* system = object.GetComponent<ParticleSystem>();
     if (system && system->IsEnabled() && object.IsActive() && test(*system)) {
         return true;
     }
@@ -24,11 +24,9 @@ bool AnySystem(const SceneObject& object, const Test& test) {
 
 template <class Visit>
 void ParticleSystem::ForEachSystem(Visit visit) const {
-    Object().ForEachObject(Search::ActiveOnly, [&](const SceneObject& object) {
-        auto* system = object.GetComponent<ParticleSystem>();
-        if (system && system->IsEnabled() && object.IsActive()) {
-            visit(*system);
-        }
+    AnySystem(Object(), [&](ParticleSystem& system) {
+        visit(system);
+        return false;
     });
 }
 

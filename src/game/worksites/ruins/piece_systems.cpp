@@ -70,7 +70,8 @@ void systems::RuinsPieceFalling::Run(World& world, Game& game) {
         RuinsPieceFallingAbility& stacked = *ability.value;
         RuinsPiece& piece = *stacked.ruinsPiece;
         if (piece.isTaken || stacked.lowerPieces.empty()) {
-            // Neither comes undone, so the piece is done with falling.
+            // A piece once taken stays taken, and one on the ground has nothing to fall from:
+            // either way it is done with falling.
             stacked.activeLowerPieces = 0;
             stacked.isFallen = true;
             world.Remove<components::RuinsPieceFallingAbility>(entity);
