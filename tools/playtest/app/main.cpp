@@ -45,6 +45,7 @@ void PrintSummary(const Game& game, const Playtest& playtest, Clock::duration wa
 ExitCode Play(const PlaytestOptions& options) {
     const Clock::time_point start = Clock::now();
     RunningGame running(options.engine);
+    running.GetScene().Get<Input>().Resize(options.screenSize);
     if (!running.Start()) {
         return running.GetEngine().OwnsDataDirectory() ? exitBadInput : exitFailed;
     }

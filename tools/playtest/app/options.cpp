@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/files.h"
+#include "engine/window/screen_size.h"
 
 namespace rebloom {
 
@@ -27,12 +28,19 @@ std::variant<PlaytestOptions, ExitCode> ParsePlaytestOptions(int argumentCount, 
     program.add_option("--seconds", goal.seconds, "Ends after so much game time")
         ->check(CLI::PositiveNumber);
     program.add_option("--shots", options.shotsDirectory, "Saves a picture of each screen there");
+    std::string size = "540x960";
+    program.add_option("--size", size, "Of the screen, as WxH")
+        ->check([](const std::string& text) {
+            return ParseScreenSize(text) ? "" : "expected a size such as 540x960";
+        })
+        ->capture_default_str();
     try {
         program.parse(argumentCount, arguments);
     } catch (const CLI::ParseError& error) {
         return program.exit(error) == 0 ? exitDone : exitBadInput;
     }
 
+    options.screenSize = *ParseScreenSize(size);
     if (!goal.seconds) {
         goal.levels = std::max(goal.levels, 1);
     } else if (options.driver == "idle") {

@@ -4,6 +4,7 @@
 
 #include "app/exit_code.h"
 #include "engine/engine.h"
+#include "engine/window/input.h"
 #include "tools/playtest/run/playtest.h"
 
 namespace rebloom {
@@ -14,6 +15,7 @@ struct PlaytestOptions {
     Playtest::Goal goal;
     /// Empty for no pictures.
     std::filesystem::path shotsDirectory;
+    Vec2 screenSize = Input::defaultScreenSize;
 };
 
 /// The options, or the code to exit with once the help or a complaint has been printed.
