@@ -12,7 +12,7 @@
 
 #include "engine/window/input.h"
 #include "game/ui/localization/localization_manager.h"
-#include "tools/content/comic_samplers.h"
+#include "tools/content/comic_poses.h"
 #include "tools/content/looks.h"
 
 namespace rebloom {
@@ -164,9 +164,9 @@ void Studio::AddLanguage() {
 
 void Studio::SampleComic(float time) {
     if (Comic* comic = subject->FindFirst<Comic>()) {
-        ComicSampler{*comic, time}.Sample();
+        ComicPose{*comic, time}.Sample();
     } else if (ComicFrame* frame = subject->FindFirst<ComicFrame>()) {
-        ComicFrameSampler{*frame, time}.Sample();
+        ComicFramePose{*frame, time}.Sample();
     }
 }
 

@@ -1,8 +1,10 @@
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/flow/city/cities.h"
 #include "game/flow/city/city.h"
 #include "game/flow/city/city_region.h"
+#include "game/flow/city/city_region_mesh.h"
 #include "game/squad/characters/character.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/menus/main_menu_view.h"
@@ -60,6 +62,46 @@ TEST(CityMap, OnTheShippedMapsFogLiesOverTheLastRegionJustWhileThatIsLocked) {
         const auto& regions = play->cities->loadedCity->cityRegions;
         EXPECT_EQ(regions.front()->fog->IsActive(), regions.back()->isLocked)
             << given.completedLevel;
+    }
+}
+
+/// The ground and the rim that a region's land is drawn with, as "ground/rim".
+std::string Dress(const CityRegion& region) {
+    const CityRegionMesh& mesh = *region.Object().FindFirst<CityRegionMesh>();
+    using Named = std::pair<const Material*, const char*>;
+    const Named names[] = {{mesh.healedGroundMaterial, "healed"},
+                           {mesh.burnedGroundMaterial, "burned"},
+                           {mesh.healedBorderMaterial, "healed"},
+                           {mesh.burnedBorderMaterial, "burned"},
+                           {mesh.outlineMaterial, "outline"}};
+    const auto name = [&](int slot) {
+        const Material* material = mesh.GetComponent<MeshRenderer>()->GetMaterial(slot);
+        const auto named = std::ranges::find(names, material, &Named::first);
+        return named == std::end(names) ? "other" : named->second;
+    };
+    return fmt::format("{}/{}", name(mesh.groundMaterialIndex), name(mesh.outlineMaterialIndex));
+}
+
+TEST(CityMap, AnUnchosenRimSaysWhetherTheRegionIsCompleteWhateverItsGround) {
+    // The first and the last region are complete; the middle one is not, so the last stays locked
+    // and keeps the burned ground that it starts with.
+    const auto store = [](Preferences& saved) {
+        saved.SetString("level_1", completedRecord);
+        saved.SetString("level_3", completedRecord);
+    };
+    Playground play("flat", {.store = store, .playsCampaign = true});
+    GoToMap(play);
+    City& city = *play->cities->loadedCity;
+    ASSERT_EQ(city.cityRegions.size(), 3u);
+    ASSERT_TRUE(city.cityRegions[2]->isLocked);
+
+    const char* const unchosen[] = {"healed/healed", "burned/burned", "burned/healed"};
+    for (size_t index = 0; index < 3; ++index) {
+        CityRegion& region = *city.cityRegions[index];
+        city.SelectRegion(&region);
+        EXPECT_THAT(Dress(region), testing::EndsWith("/outline")) << index;
+        city.SelectRegion(city.cityRegions[(index + 1) % 3].Get());
+        EXPECT_EQ(Dress(region), unchosen[index]) << index;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/text.h"
 #include "game/flow/comic/comic.h"
 #include "game/flow/comic/comic_frame.h"
+#include "game/flow/comic/comic_samplers.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "tests/game/flow/flow_support.h"
@@ -99,6 +100,42 @@ TEST(Comic, EarlierFramesStayCompleteAndLaterOnesWait) {
     EXPECT_LT(glm::distance(placeOf(1, start + second.showDuration), placeOf(1, end)), 0.1f);
     EXPECT_EQ(placeOf(0, start), placeOf(0, end + 1.0f));
     EXPECT_EQ(placeOf(2, start + second.showDuration), placeOf(2, 0.0f));
+}
+
+TEST(Comic, SamplersShowTheirMomentWhenEditedWhileEnabledWithATarget) {
+    Playground play("hamlet", FirstLaunch());
+    // The flow leaves the comic at its start until the fade-in has ended.
+    Comic& comic = AwaitComic(play);
+    const auto placeOf = [&](int frame) {
+        return comic.frames[frame]->mover->Target().AnchoredPosition();
+    };
+    const Vec2 waiting[] = {placeOf(0), placeOf(1)};
+    auto& sampler = play.GetScene().Create("Sampler").AddComponent<ComicSampler>();
+    sampler.time = comic.frames[0]->GetLength();
+    auto& frameSampler = play.GetScene().Create("FrameSampler").AddComponent<ComicFrameSampler>();
+    frameSampler.frame = *comic.frames[1];
+    frameSampler.progress = 1.0f;
+    play.RunFrames();
+    EXPECT_EQ(placeOf(0), waiting[0]);
+    EXPECT_EQ(placeOf(1), waiting[1]);
+
+    sampler.isEnabled = true;
+    play.RunFrames();
+    EXPECT_EQ(placeOf(0), waiting[0]);
+    sampler.comic = comic;
+    frameSampler.isEnabled = true;
+    play.RunFrames();
+    const Vec2 sampled[] = {placeOf(0), placeOf(1)};
+    EXPECT_NE(sampled[0], waiting[0]);
+    EXPECT_NE(sampled[1], waiting[1]);
+
+    comic.Sample(0.0f);
+    play.RunFrames();
+    EXPECT_EQ(placeOf(0), waiting[0]);
+    EXPECT_EQ(placeOf(1), waiting[1]);
+    sampler.time = comic.GetComicLength();
+    play.RunFrames();
+    EXPECT_EQ(placeOf(0), sampled[0]);
 }
 
 TEST(LaterLaunch, ResumesInTheFirstUnfinishedRegion) {

@@ -52,20 +52,25 @@ TEST(RemoteConfig, TheCampaignChoosesTheFirstRecordOfItsTypeOrElseTheGeneralOne)
     }
 }
 
-TEST(RemoteConfig, AnUpdateTakesEffectInPlayButBadRecordsKeepTheValuesInForce) {
+TEST(RemoteConfig, AnUpdateTakesEffectInPlayAndABadRecordLeavesItsKeyWithout) {
     Playground play("flat", Options(""));
     EXPECT_EQ(Config(play).CurrentConfig().timeout_int_ads, 5.0f);
-    Publish(play, {{"general", Record(0, "10")}, {"ab_group", ""}});
-    play.Run(2s);
-    EXPECT_EQ(Config(play).CurrentConfig().timeout_int_ads, 10.0f);
+    const auto publish = [&](std::vector<Json::Member> values) {
+        Publish(play, std::move(values));
+        play.Run(2s);
+        return Config(play).CurrentConfig().timeout_int_ads;
+    };
+    EXPECT_EQ(publish({{"general", Record(0, "10")}, {"ab_group", ""}}), 10.0f);
     EXPECT_EQ(Config(play).AbGroup(), "base");
 
     for (const char* number : {"-1", "1e39", "1e999", "NaN", "\"7\""}) {
+        ASSERT_EQ(publish({{"general", Record(0, "10")}}), 10.0f);
         const LogCapture log;
-        Publish(play, {{"general", Record(0, number)}});
-        play.Run(2s);
-        EXPECT_EQ(Config(play).CurrentConfig().timeout_int_ads, 10.0f) << number;
-        EXPECT_THAT(log.Lines(LogLevel::Warning), ElementsAre(HasSubstr("key 'general'")));
+        // With no record left the built-in one serves, since the defaults hold none.
+        EXPECT_EQ(publish({{"general", Record(0, number)}}), 5.0f) << number;
+        EXPECT_EQ(publish({{"general", Record(0, number)}, {"spare", Record(0, "8")}}), 8.0f);
+        EXPECT_THAT(log.Lines(LogLevel::Warning),
+                    ElementsAre(HasSubstr("key 'general'"), HasSubstr("key 'general'")));
     }
     EXPECT_EQ(play.Events("ab_group").size(), 1u);
 }

@@ -94,14 +94,14 @@ void City::UpdateFogs() {
 }
 
 CityRegion* City::FindFoggedRegion() const {
-    CityRegion* region = InitialRegion();
-    // A walk of more steps than there are regions is going round in a circle.
-    for (size_t steps = 0; region && !region->nearestRegions.empty() && steps < cityRegions.size();
-         ++steps) {
+    std::vector<const CityRegion*> reached;
+    for (CityRegion* region = InitialRegion();
+         region && !region->nearestRegions.empty() && std::ranges::count(reached, region) == 0;
+         region = region->nearestRegions.front().Get()) {
         if (!region->IsComplete()) {
             return region;
         }
-        region = region->nearestRegions.front().Get();
+        reached.push_back(region);
     }
     return nullptr;
 }

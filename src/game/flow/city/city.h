@@ -39,7 +39,8 @@ public:
     void UpdateRegionsAvailability();
     void UpdateRuinedAndRestoredEnvironmentImmediately();
     void UpdateProgressBars();
-    /// Fogs the first unfinished region on the chain of first neighbours, unless that ends there.
+    /// Fogs the first unfinished region on the chain of first neighbours from the initial one. The
+    /// chain ends without a fog at a region that has no neighbours or that it has reached before.
     void UpdateFogs();
 
     /// Null changes nothing, and so does a search below that finds no region.

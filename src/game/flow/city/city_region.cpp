@@ -19,6 +19,9 @@ void CityRegion::Init(City& owner) {
     city = owner;
     center = center ? center.Get() : &Object();
     cityRegionMesh = Object().FindFirst<CityRegionMesh>();
+    if (cityRegionMesh) {
+        cityRegionMesh->Init(*this);
+    }
     ruinedEnvironment = Object().FindFirst<CityRegionRuinedEnvironment>(Search::IncludeInactive);
     restoredEnvironment =
         Object().FindFirst<CityRegionRestoredEnvironment>(Search::IncludeInactive);

@@ -4,7 +4,9 @@
 
 namespace rebloom {
 
+class CityRegion;
 class Material;
+class MeshRenderer;
 
 enum class GroundMaterial { burned = 0, healed = 10 };
 ENUM_NAMES(GroundMaterial, burned, healed)
@@ -25,11 +27,15 @@ public:
     FIELDS(outlineMaterialIndex, groundMaterialIndex, healedGroundMaterial, healedBorderMaterial,
            burnedGroundMaterial, burnedBorderMaterial, outlineMaterial, outline, ground)
 
+    void Init(CityRegion& owner);
+    /// Until a value differs from the one held, the renderer keeps the materials it has.
     void SetGround(GroundMaterial newGround);
+    /// Off, the rim follows whether the region is complete rather than its ground.
     void SetOutline(bool isOn);
 
 private:
-    void ApplyMaterials();
+    Ref<CityRegion> cityRegion;
+    Ref<MeshRenderer> meshRenderer;
 };
 
 }  // namespace rebloom

@@ -145,9 +145,8 @@ void RemoteConfig::ParseConfigs() {
     LogInfo("Remote Config: Parsed configs: {}", parsedConfigs.size());
 }
 
-/// A key whose text has gone bad keeps the record that it had.
 std::vector<RemoteConfig::ParsedConfig> RemoteConfig::Parse(
-    const std::vector<RemoteValue>& values) const {
+    const std::vector<RemoteValue>& values) {
     std::vector<ParsedConfig> records;
     for (const auto& [key, text] : values) {
         if (key == abGroupKey) {
@@ -156,10 +155,6 @@ std::vector<RemoteConfig::ParsedConfig> RemoteConfig::Parse(
         ConfigModel config;
         if (const std::optional<std::string> problem = Read(text, config)) {
             LogWarning("Remote Config: skipping non-config key '{}': {}", key, *problem);
-            const auto old = std::ranges::find(parsedConfigs, key, &ParsedConfig::key);
-            if (old != parsedConfigs.end()) {
-                records.push_back(*old);
-            }
         } else {
             records.push_back({key, config});
         }

@@ -63,7 +63,8 @@ private:
 
     void SetDefaults();
     void ParseConfigs();
-    std::vector<ParsedConfig> Parse(const std::vector<RemoteValue>& values) const;
+    /// A key whose text is no record has none, also where an earlier text of it had one.
+    static std::vector<ParsedConfig> Parse(const std::vector<RemoteValue>& values);
     void ReadAbGroup();
     RemoteValues& Service() const;
 

@@ -6,7 +6,7 @@
 namespace rebloom {
 
 /// Shows a comic at a second of its timeline.
-struct ComicSampler {
+struct ComicPose {
     Comic& comic;
     float time;
 
@@ -14,7 +14,7 @@ struct ComicSampler {
 };
 
 /// Shows one frame at a share of its length.
-struct ComicFrameSampler {
+struct ComicFramePose {
     ComicFrame& frame;
     float progress;
 
