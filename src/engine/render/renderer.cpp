@@ -10,6 +10,15 @@ namespace {
 
 constexpr int edgeSamples = 4;
 
+/// Every list is in premultiplied alpha. Each pass that blends sets this up for itself, whatever
+/// the frame before left: a context starts with blending off, and a screen with no world in it
+/// draws no other pass before its interface.
+void UseBlending() {
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 GLenum DepthTestOf(OutlineMode mode) {
     switch (mode) {
         case OutlineMode::visibleParts:
@@ -53,7 +62,7 @@ void DrawWorld(const Frame& frame, gl::TriangleDrawer& drawer) {
     glFlush();
 
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
+    UseBlending();
     drawer.Draw(frame.surfaces, SurfaceList::blendedGround);
     drawer.Draw(frame.surfaces, SurfaceList::blended);
     DrawOutlines(frame, drawer);
@@ -63,6 +72,7 @@ void DrawWorld(const Frame& frame, gl::TriangleDrawer& drawer) {
 void DrawScreen(const Frame& frame, gl::TriangleDrawer& drawer) {
     const Mat4 pixelsToClip = Compose({-1.0f, -1.0f, 0.0f}, Yaw(0.0f), {2.0f / frame.size, 0.0f});
     glDisable(GL_DEPTH_TEST);
+    UseBlending();
     drawer.Draw(frame.screen, pixelsToClip, GL_ALWAYS);
 }
 
@@ -78,7 +88,6 @@ struct Renderer::State {
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Pixel black{0, 0, 0, 255};
 constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
 
 class CanvasDrawing : public testing::Test {
 protected:
@@ -59,11 +60,13 @@ TEST_F(CanvasDrawing, FillsFadesGreysAndClips) {
     EXPECT_EQ(At(40, 40).r, At(40, 40).g);
 }
 
+// The corners show what lies behind even in a renderer's first picture, which has no world.
 TEST_F(CanvasDrawing, ASlicedPictureKeepsItsCorners) {
     Screen screen(R"({"components": {"RectTransform": {"size": [800, 400]},
         "Image": {"picture": "pictures/ui/rounded.svg", "fit": "slice", "color": "#ff0000"}}})");
+    screen.scene.Create("Camera").AddComponent<Camera>().backgroundColor = {0.0f, 0.0f, 1.0f};
     Draw(screen);
-    EXPECT_EQ(At(397, 197), black);
+    EXPECT_EQ(At(397, 197), blue);
     EXPECT_EQ(At(365, 197), red);
     EXPECT_EQ(At(0, 0), red);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/level.h"
 #include "game/core/levels.h"
+#include "game/flow/comic/comic.h"
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
 #include "game/ui/game_view/game_view.h"
@@ -12,6 +13,18 @@
 namespace rebloom {
 
 inline constexpr std::string_view completedRecord = R"({"isCompleted":true})";
+
+/// A start that plays the comic, and leaves the flow to the test.
+inline PlaygroundOptions FirstLaunch() {
+    return {.store = [](Preferences& store) { store.DeleteKey("launches"); },
+            .waitsForLevel = false};
+}
+
+inline Comic& AwaitComic(Playground& play) {
+    const auto find = [&] { return play.GetScene().Root().FindFirst<Comic>(); };
+    EXPECT_TRUE(play.RunUntil([&] { return find() != nullptr; }));
+    return *Ref(find());
+}
 
 inline void FinishSwitch(Playground& play) {
     ASSERT_TRUE(play.RunUntil([&] { return !play->gameTransitions->IsSwitching(); }));

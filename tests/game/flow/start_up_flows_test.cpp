@@ -13,17 +13,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-PlaygroundOptions FirstLaunch() {
-    return {.store = [](Preferences& store) { store.DeleteKey("launches"); },
-            .waitsForLevel = false};
-}
-
-Comic& AwaitComic(Playground& play) {
-    const auto find = [&] { return play.GetScene().Root().FindFirst<Comic>(); };
-    EXPECT_TRUE(play.RunUntil([&] { return find() != nullptr; }));
-    return *Ref(find());
-}
-
 /// The events of a start-up, a technical one by its step's name.
 std::vector<std::string> Steps(Playground& play) {
     EXPECT_TRUE(play.RunUntil([&] { return play->win->allow; }, 60s));
