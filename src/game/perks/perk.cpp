@@ -29,7 +29,7 @@ bool IsTriggeredBy(PerkTriggeringType cause, const PerkParameters& parameters) {
 void Perk::Init(GamePerks& owner) {
     perks = owner;
     usesCount = std::max(GetGame().Store().GetInt(traits.usesKey), 0);
-    perkButton->Init(*GetGame().ui->perksView);
+    perkButton->Init(*GetGame().ui->perksView, *this);
     perkButton->button->button->onClick.Add(this, &Perk::OnPerkButtonClicked);
     OnInit();
 }

@@ -7,7 +7,9 @@ namespace rebloom {
 class Button;
 class Canvas;
 class CanvasGroup;
+class GreyOut;
 class Image;
+class Perk;
 class PerksView;
 class RectTransformMover;
 class Text;
@@ -28,24 +30,42 @@ public:
     Ref<SceneObject> skipitsPanel;
     Ref<Text> workersTxt;  // the gold workers' label; none on the other buttons
     Ref<SceneObject> finger;
+    /// Hidden every frame.
+    Ref<SceneObject> connectionIndicator;
+    Ref<CanvasGroup> canvasGroup;
+    float disabledAlpha = 0.5f;
 
     FIELDS(button, progressFill, pulsation, mover, topLeftIconsCG, adsPanel, timePanel, gemsPanel,
-           gemsTxt, skipitsPanel, workersTxt, finger)
+           gemsTxt, skipitsPanel, workersTxt, finger, connectionIndicator, canvasGroup,
+           disabledAlpha)
 
-    void Init(PerksView& view);
+    /// Starts in the disabled look, which its first frame ends.
+    void Init(PerksView& view, const Perk& owner);
     Canvas* GetCanvas() const;
+
+    /// Its look, not the component's switch: full alpha and colour, or `disabledAlpha` and grey.
+    void SetLooksEnabled(bool enabled);
 
     /// Slides in and pulses; a finger points at a free offer.
     void ShowOffer(bool isFree);
     void ShowAccepted();
     void ShowTimeLeft(float share);
-    /// The gems are only shown, never charged; 0 shows none. Nothing shows under the skipits popup.
+    /// How the next use is paid. The gems are only shown, never charged; 0 shows none.
     void ShowPrice(bool isFree, int gems);
     void Hide();
     void OnHide() { Object().SetActive(false); }
 
 private:
+    /// After the perk's own step, so that the skipits popup has the last word on the corner.
+    void LateUpdate() override;
+
+    void ShowLook();
+    bool IsCovered() const;
+
     Ref<PerksView> perksView;
+    Ref<const Perk> perk;
+    std::vector<Ref<GreyOut>> uiEffects;
+    bool looksEnabled = false;
 };
 
 }  // namespace rebloom

@@ -1,5 +1,6 @@
 #include "engine/canvas/canvas_element.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "game/flow/win/game_player_death.h"
 #include "game/perks/perks_components.h"
@@ -145,6 +146,22 @@ TEST(Perk, AnOfferHidesAndWaitsWhileTheUpgradesAreOpen) {
     expectInSight(true);
 }
 
+TEST(PerkButton, IsGreyOnlyUntilItsFirstFrame) {
+    Playground play("flat", WithAllPerks());
+    for (const Perk* perk : play->perks->All()) {
+        const PerkButton& button = *perk->perkButton;
+        EXPECT_EQ(button.canvasGroup->alpha, button.disabledAlpha) << perk->Id();
+        EXPECT_EQ(button.GetComponent<GreyOut>()->effectFactor, 1.0f) << perk->Id();
+    }
+    const PerkButton& button = *play->perks->speedPerk->perkButton;
+    button.connectionIndicator->SetActive(true);
+    play->perks->speedPerk->Activate();
+    play.RunFrames();
+    EXPECT_EQ(button.canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(button.GetComponent<GreyOut>()->effectFactor, 0.0f);
+    EXPECT_FALSE(button.connectionIndicator->IsActive());
+}
+
 TEST(PerkButton, ShowsHowTheNextUseIsPaidUnlessThePopupCoversIt) {
     Playground play("flat", WithPerk("dynamite", R"("triggeringType": "byEvent", "perkPrice": 5)"));
     DynamitePerk& perk = *play->perks->dynamitePerk;
@@ -158,6 +175,19 @@ TEST(PerkButton, ShowsHowTheNextUseIsPaidUnlessThePopupCoversIt) {
         EXPECT_EQ(button.gemsPanel->IsActive(), gems == 5);
     }
     EXPECT_EQ(button.gemsTxt->GetText(), "5");
+
+    play.Resource("skipits").Set(1);
+    play.Run(2.1s);
+    play.Tap(perk.perkButton->Object());
+    play.RunFrames();
+    ASSERT_TRUE(button.timePanel->IsActive());
+    EXPECT_EQ(button.topLeftIconsCG->alpha, 1.0f) << "the price of the next use stays in sight";
+    const Rect clock = button.timePanel->GetComponent<RectTransform>()->ScreenRect();
+    for (const SceneObject* icon : {&*button.skipitsPanel, &*button.adsPanel, &*button.gemsPanel}) {
+        EXPECT_TRUE(icon->IsActive()) << icon->name;
+        EXPECT_TRUE(icon->GetComponent<RectTransform>()->ScreenRect().Intersection(clock).IsEmpty())
+            << icon->name << " lies under the clock";
+    }
 
     play->ui->noSkipitsView->Show("onSkipitsCounterClick", nullptr, false);
     play.RunFrames();

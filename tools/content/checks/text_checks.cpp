@@ -8,7 +8,7 @@ namespace rebloom {
 namespace {
 
 /// The texts that the game asks for by itself, with no field to name them.
-constexpr std::array builtInKeys{"1", "3", "5", "6", "26", "44", "46", "62", "66", "shop.interval"};
+constexpr std::array builtInKeys{"1", "3", "5", "6", "26", "44", "46", "62", "66"};
 
 bool NamesText(const Field& field) {
     return field.type == &valueType<std::string> &&

@@ -6,7 +6,6 @@
 #include "game/core/wallet/collectable_resources.h"
 #include "game/services/ads/advertising.h"
 #include "game/services/analytics/game_metrica.h"
-#include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/button.h"
 #include "game/ui/widgets/ui_time_text.h"
 
@@ -19,8 +18,6 @@ REGISTER_COMPONENT(ShopMoneysButton);
 namespace {
 
 constexpr std::string_view timeOutFormat = "hh':'mm':'ss";
-constexpr std::string_view intervalKey = "shop.interval";
-constexpr int secondsInMinute = 60;
 
 CollectableResources& Wallet(const ShopView& view) {
     return *view.GetGame().collectableResources;
@@ -66,9 +63,6 @@ void ShopPackButton::Init(ShopView& view) {
     priceTxt->SetNumber(terms.gemPrice.value_or(0));
     pricePanel->SetActive(isForGems);
     adsPanel->SetActive(!isForGems);
-    intervalTxt->Object().SetActive(!isForGems);
-    view.GetGame().localization->onLocalizationChanged.Add(this, &ShopPackButton::WriteInterval);
-    WriteInterval();
 }
 
 bool ShopPackButton::CanBuyWithGems() const {
@@ -86,11 +80,6 @@ void ShopPackButton::LateUpdate() {
     if (std::exchange(shownSeconds, seconds) != seconds) {
         timerTxt->SetText(FormatDuration(seconds, timeOutFormat));
     }
-}
-
-void ShopPackButton::WriteInterval() {
-    const int minutes = (GetTerms().pack.timeOutSeconds + secondsInMinute - 1) / secondsInMinute;
-    intervalTxt->SetText(shopView->GetGame().localization->GetText(intervalKey, minutes));
 }
 
 bool ShopPackButton::WatchAdvertisement() {

@@ -18,12 +18,9 @@ public:
     Ref<SceneObject> timerPanel;
     Ref<Text> priceTxt;
     Ref<Text> timerTxt;
-    /// Tells how long a time-out the pack starts.
-    Ref<Text> intervalTxt;
     Ref<Button> button;
 
-    FIELDS(amountTxt, packImg, pricePanel, adsPanel, timerPanel, priceTxt, timerTxt, intervalTxt,
-           button)
+    FIELDS(amountTxt, packImg, pricePanel, adsPanel, timerPanel, priceTxt, timerTxt, button)
 
     void Init(ShopView& view);
     bool CanBuyWithGems() const;
@@ -47,7 +44,6 @@ private:
     virtual Terms GetTerms() const = 0;
 
     void LateUpdate() override;
-    void WriteInterval();
     bool WatchAdvertisement();
     bool BuyWithGems();
     void OnRewarded();

@@ -76,6 +76,9 @@ void NoSkipitsView::Show() {
     bg->SetActive(true);
     panelMover->Show();
     RefreshOffers();
+    const bool hasSkipits = Skipits().Value() > 0;
+    titleTxt->SetText(
+        GetGame().localization->GetText(hasSkipits ? titleWithSkipits : titleWithoutSkipits));
 }
 
 void NoSkipitsView::Hide(bool removeOnRewardedListeners) {
@@ -132,13 +135,10 @@ void NoSkipitsView::OnBuyInShopButtonClicked() {
 }
 
 void NoSkipitsView::RefreshOffers() {
-    const bool hasSkipits = Skipits().Value() > 0;
-    const bool canSpend = hasSkipits && IsSomebodyWaiting();
+    const bool canSpend = Skipits().Value() > 0 && IsSomebodyWaiting();
     getItForButton->Object().SetActive(canSpend);
     getItButton->Object().SetActive(!canSpend);
     buyInShopButton->Object().SetActive(!canSpend);
-    titleTxt->SetText(
-        GetGame().localization->GetText(hasSkipits ? titleWithSkipits : titleWithoutSkipits));
 }
 
 void NoSkipitsView::LiftCanvases(bool lifted) {

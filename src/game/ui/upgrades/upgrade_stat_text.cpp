@@ -37,16 +37,21 @@ private:
         const Game& game = view->GetGame();
         const assets::ShopSkin* skin = game.skins->selectedSkin;
         if (upgrade->upgradeName == "freeze_resistance") {
-            ShowResistance(skin && skin->frostResistance);
+            ShowResistance(skin, &assets::ShopSkin::frostResistance);
         } else if (upgrade->upgradeName == "infection_resistance") {
-            ShowResistance(skin && skin->infectionResistance);
+            ShowResistance(skin, &assets::ShopSkin::infectionResistance);
         } else if (const Upgrade* raised = game.upgrades->Find(*upgrade)) {
             txt->SetText(raised->CurrentLevel().UpgradeButtonDescrValue());
             ShowBonus(raised->IncreaseLevelIndexWithSkinUpgrade());
         }
     }
 
-    void ShowResistance(bool isImmune) { txt->SetText(isImmune ? "100%" : "0"); }
+    /// Without a skin the authored text stands.
+    void ShowResistance(const assets::ShopSkin* skin, bool assets::ShopSkin::*resistance) {
+        if (skin) {
+            txt->SetText(skin->*resistance ? "100%" : "0");
+        }
+    }
 
     void ShowBonus(int levels) {
         if (!titleImage || !valueImage || !bonusUpgrade) {

@@ -1,6 +1,5 @@
 #include "game/ui/upgrades/upgrades_view.h"
 
-#include "engine/render/camera.h"
 #include "engine/store/preferences.h"
 #include "game/core/game.h"
 #include "game/core/upgrades/upgrade.h"
@@ -13,8 +12,6 @@
 #include "game/perks/game_perks.h"
 #include "game/perks/perks_view.h"
 #include "game/services/ads/advertising.h"
-#include "game/squad/characters/characters.h"
-#include "game/ui/camera/game_camera.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
@@ -32,8 +29,6 @@ namespace {
 
 /// Aiming under the headquarters lifts it clear of the panel.
 constexpr Vec3 aimOffset{0.0f, -2.0f, 0.0f};
-/// So does aiming this far in front of the leader.
-constexpr float aimBeforeLeader = 4.0f;
 
 }  // namespace
 
@@ -90,11 +85,10 @@ Vec3 UpgradesView::Lean(Vec3 aim) const {
                 Clamp01(cameraTargetFactorCurve(cameraTargetFactor)));
 }
 
-void UpgradesView::OnTabOpened(UITab& tab) {
+void UpgradesView::OnTabOpened(UITab&) {
     const bool isBuilt = static_cast<bool>(buildingHeadquarter);
     noHeadquarter->SetActive(!isBuilt);
     upgradeButtonsParent->SetActive(isBuilt);
-    showsLeader = isBuilt && &tab == skinsTab.Get();
 }
 
 void UpgradesView::OnUpgradeButtonClick(UpgradeButton& button) {
@@ -126,11 +120,6 @@ void UpgradesView::LateUpdate() {
 }
 
 Vec3 UpgradesView::Focus() const {
-    const Game& game = GetGame();
-    if (showsLeader && game.characters->loadedPlayer) {
-        const Vec3 away = Normalized(Flat(game.gameCamera->mainCamera->Object().Forward()));
-        return game.characters->PlayerPosition() - away * aimBeforeLeader;
-    }
     return buildingHeadquarter ? buildingHeadquarter->Position()
                                : ruinsHeadquarter->buildingCellContainer->Position();
 }

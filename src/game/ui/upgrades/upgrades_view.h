@@ -18,8 +18,6 @@ public:
     Ref<UITabGroup> tabsGroup;
     Ref<UITab> upgradesTab;
     Ref<UITab> healthTab;
-    /// While it is open the camera shows the leader, who tries the skins on.
-    Ref<UITab> skinsTab;
     Ref<SceneObject> upgradeButtonsParent;
     Ref<RectTransformMover> panelMover;
     Ref<Button> exitButton;
@@ -28,8 +26,8 @@ public:
     float cameraTargetSpeed = 1.0f;  // per second
     Curve cameraTargetFactorCurve = Curve::EaseInOut();
 
-    FIELDS(noHeadquarter, tabsGroup, upgradesTab, healthTab, skinsTab, upgradeButtonsParent,
-           panelMover, exitButton, exitButton2, cameraTargetSpeed, cameraTargetFactorCurve)
+    FIELDS(noHeadquarter, tabsGroup, upgradesTab, healthTab, upgradeButtonsParent, panelMover,
+           exitButton, exitButton2, cameraTargetSpeed, cameraTargetFactorCurve)
 
     bool isShown = false;
     std::vector<Ref<UpgradeButton>> upgradeButtons;
@@ -59,7 +57,6 @@ private:
 
     Ref<BuildingHeadquarter> buildingHeadquarter;
     Ref<Ruins> ruinsHeadquarter;
-    bool showsLeader = false;
     float cameraTargetFactor = 0.0f;  // 0..1
     Vec3 lastBuildingHeadquarterPosition{0.0f};
 };

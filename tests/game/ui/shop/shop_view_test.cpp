@@ -78,7 +78,8 @@ TEST_F(ShopViewTest, PacksOfOneKindShareATimeOutThatASkippedAdvertisementDoesNot
     EXPECT_EQ(gems.Value(), 6);
     shop.shopGemsTimeOut.fRewardedAdsTimeOut = 303.5f;
     play.Run(4s);
-    EXPECT_THAT(TextsOf(play.Object("GemsChest")), Contains("00:04:59"));
+    EXPECT_THAT(TextsOf(play.Object("GemsHandful")), ElementsAre("5", "Free", "00:04:59"));
+    EXPECT_THAT(TextsOf(play.Object("GemsChest")), ElementsAre("15", "Free", "00:04:59"));
     ExpectWholeOnEveryScreen(play, play.Object("GemsSection"));
     play.Tap("GemsChest");
     EXPECT_EQ(gems.Value(), 6);

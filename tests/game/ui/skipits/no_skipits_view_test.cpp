@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_probe.h"
+#include "engine/canvas/text.h"
 #include "game/core/game_config.h"
 #include "game/core/wallet/collectable_resource.h"
 #include "game/services/ads/advertising.h"
@@ -89,6 +90,23 @@ TEST_F(NoSkipitsViewTest, AnOfferLeftUnpaidIsNotPaidByTheAdvertisementOfAnother)
     charge(late);
     WatchOut();
     EXPECT_EQ(payments, 1);
+}
+
+TEST_F(NoSkipitsViewTest, ItsTitleIsWrittenAsItOpens) {
+    const Text& title = *popup.titleTxt;
+    popup.onRewarded.AddListener(&requester, [] {});
+    popup.Show("perk", nullptr, false);
+    EXPECT_EQ(title.GetText(), "Out of skipits");
+
+    play.Tap(popup.getItButton->Object());
+    WatchOut();
+    ASSERT_TRUE(popup.isShown);
+    EXPECT_TRUE(TapPoint(popup.getItForButton->Object()));
+    EXPECT_EQ(title.GetText(), "Out of skipits");
+
+    popup.Hide(true);
+    popup.Show();
+    EXPECT_EQ(title.GetText(), "Skipits");
 }
 
 TEST_F(NoSkipitsViewTest, AHeldSkipitIsOfferedAloneAndSpendingItLowersTheLiftedControl) {

@@ -1,23 +1,24 @@
 #include "game/ui/upgrades/upgrades_view.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/skins.h"
 #include "game/core/upgrades/upgrades.h"
 #include "game/core/work_pause.h"
+#include "game/flow/location/location.h"
 #include "game/services/ads/advertising.h"
 #include "game/squad/characters/character_change_skin_ability.h"
 #include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/characters.h"
 #include "game/squad/health/character_receive_area_damage.h"
-#include "game/ui/camera/game_camera.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/root/button.h"
 #include "game/ui/shop/shop.h"
 #include "game/ui/shop/shop_skins.h"
 #include "game/ui/shop/shop_view.h"
 #include "game/ui/upgrades/upgrade_button.h"
+#include "game/worksites/headquarters/building_headquarter.h"
 #include "tests/game/flow/flow_support.h"
+#include "tests/game/squad/squad_support.h"
 #include "tests/game/ui/screens.h"
 #include "tests/game/worksites/sites.h"
 
@@ -198,16 +199,31 @@ TEST_F(UpgradesViewTest, ASkinIsPaidOnceAndChangesTheLeaderAndItsPowersAtOnce) {
     EXPECT_FALSE(play->skins->selectedSkin);
 }
 
-TEST_F(UpgradesViewTest, TheLeaderStandsAboveThePanelWhileSkinsAreTriedOn) {
+TEST_F(UpgradesViewTest, TheCameraLeansBelowTheHeadquartersOnEveryTab) {
     OpenBuilt();
-    play.Tap("SkinsTab");
-    for (const Vec2& window : {Vec2(540, 1260), Vec2(720, 960), Vec2(540, 960)}) {
-        play.GetInput().Resize(window);
+    const BuildingHeadquarter& headquarter = *play.GetLocation().GetBuildedHeadQuarter();
+    const Vec3 below = headquarter.Position() - Vec3(0.0f, 2.0f, 0.0f);
+    for (const char* tab : {"HealthTab", "SkinsTab", "UpgradesTab"}) {
+        play.Tap(tab);
         play.Run(1s);
-        const Vec3 feet = play->gameCamera->mainCamera->GetView().WorldToScreenPoint(play.Player());
-        EXPECT_GT(feet.y, play.Get<RectTransform>("SkinsTab").ScreenRect().max.y);
-        EXPECT_LT(feet.y, 0.75f * window.y);
+        EXPECT_LT(Distance(View().Lean(play.Player()), below), 0.01f) << tab;
     }
+}
+
+TEST_F(UpgradesViewTest, WithoutASkinTheResistancesKeepTheirOwnText) {
+    OpenBuilt();
+    play.Tap("HealthTab");
+    Text& frost = play.Get<Text>("FrostResistance/Value");
+    Text& infection = play.Get<Text>("InfectionResistance/Value");
+    EXPECT_EQ(frost.GetText(), "0");
+    frost.SetText("none");
+    play.RunFrames();
+    EXPECT_EQ(frost.GetText(), "none");
+
+    SelectSkin(play, "polar");
+    play.RunFrames();
+    EXPECT_EQ(frost.GetText(), "100%");
+    EXPECT_EQ(infection.GetText(), "0");
 }
 
 TEST(ShopSkins, AStoredChoiceCountsOnlyForASkinThatIsOwned) {
