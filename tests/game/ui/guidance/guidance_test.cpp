@@ -7,6 +7,7 @@
 #include "game/core/experience/game_experience.h"
 #include "game/flow/segments/location_segment.h"
 #include "game/flow/transitions/game_transitions.h"
+#include "game/flow/win/win.h"
 #include "game/ui/guidance/clear_of_interface.h"
 #include "game/ui/guidance/guidance_components.h"
 #include "game/ui/guidance/off_screen_indicator.h"
@@ -14,7 +15,9 @@
 #include "game/ui/guidance/off_screen_indicators.h"
 #include "game/ui/guidance/tiled_image_line.h"
 #include "game/ui/guidance/tutorial_arrow.h"
+#include "game/ui/menus/win_view.h"
 #include "game/ui/root/rect_transform_mover.h"
+#include "game/ui/root/user_interface.h"
 #include "game/ui/widgets/ui_pulsation.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "tests/game/squad/squad_support.h"
@@ -109,6 +112,18 @@ TEST(DottedLine, SlidesEvenlyFromThePlayerToTheArrow) {
     line.startPointHandle = line.endPointHandle = play.Object("First");
     play.RunFrames();
     EXPECT_THAT(Dots(play), IsEmpty());
+}
+
+TEST(DottedLine, StillLeadsToTheArrowOnAWonLevel) {
+    Playground play("arrow_trail");
+    play.Run(3s);
+    ASSERT_THAT(ShownArrows(play), ElementsAre("First"));
+    ASSERT_THAT(Dots(play), testing::Not(IsEmpty()));
+
+    ASSERT_TRUE(play->win->Check());
+    ASSERT_TRUE(play.RunUntil([&] { return !play->ui->winView->titleMover->isHidden; }));
+    EXPECT_THAT(ShownArrows(play), ElementsAre("First"));
+    EXPECT_THAT(Dots(play), testing::Not(IsEmpty()));
 }
 
 TEST(Indicator, WaitsAtTheEdgeTowardItsTargetWhereverThatIs) {
