@@ -171,20 +171,29 @@ TEST(Indicator, OfAnArrowShowsOnlyWhileItIsOutOfSightAndFollowsTheWindow) {
     EXPECT_FALSE(IsShown(pin));
 }
 
-TEST(Indicator, StopsShortOfTheWallet) {
+TEST(Indicator, SeesTheScreenUnderTheCountersAsAnyOtherPartOfIt) {
     Playground play("arrow_trail");
     play.Run(1s);
     OffScreenIndicator& pin = *play.Get<TutorialArrow>("First").offScreenIndicator;
+    pin.disableAlways = false;
     const View camera(Vec3(0.0f), Yaw(0), {}, {540.0f, 960.0f});
     const Vec2 centre = camera.ScreenSize() / 2.0f;
     const Rect counter = play.Get<RectTransform>("Materials/Rubble/Content").ScreenRect();
     SceneObject& target = play.GetScene().Create("Target");
     const float depthOfTheScreen = camera.WorldToScreenPoint({1.0f, 0.0f, 1.0f}).x - centre.x;
-    for (const float depth : {depthOfTheScreen, 1.0f}) {  // under the counter, and far beyond it
-        target.SetPosition(Vec3(counter.Center() - centre, depth));
-        pin.SetPosition(&target, camera, centre);
-        EXPECT_NEAR(TipOf(pin).y, counter.min.y - 12.0f, 1.0f) << depth;
-    }
+
+    target.SetPosition(Vec3(counter.Center() - centre, depthOfTheScreen));
+    pin.SetPosition(&target, camera, centre);
+    EXPECT_FALSE(IsShown(pin)) << "in sight under the counter";
+    EXPECT_LT(Distance(TipOf(pin), counter.Center()), 0.5f);
+
+    target.SetPosition(Vec3(counter.Center() - centre, 1.0f));  // far beyond it, the same way
+    pin.SetPosition(&target, camera, centre);
+    EXPECT_TRUE(IsShown(pin));
+    const Vec2 tip = TipOf(pin);
+    EXPECT_NEAR(std::max(tip.x / 540.0f, tip.y / 960.0f), 1.0f, 0.001f) << "at the edge";
+    const Vec2 way = Normalized(counter.Center() - centre);
+    EXPECT_LT(Distance(tip, centre + way * Distance(tip, centre)), 0.5f) << "past the counter";
 }
 
 TEST(Label, FadesWhileItHangsUnderACounterAndComesBackBesideIt) {
