@@ -9,6 +9,7 @@
 #include "game/squad/characters/character.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/menus/win_view.h"
+#include "game/ui/root/button.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
 #include "tests/support/playground.h"
@@ -74,16 +75,23 @@ TEST(Borders, ShowAndStopThePlayerAtTheEdge) {
     EXPECT_GT(borders.levelNumberCG->alpha, 0.9f);
 }
 
-TEST(Borders, LeaveTheViewOfAWonLevelUntilItIsLeft) {
+TEST(Borders, StayShownByTheLeadersWayOnAWonLevelAndTheCrossingStartsFromThere) {
     Playground play("fogged_yard");
     const LocationBorders& borders = play.Get<LocationBorders>("Borders");
+    const auto wallAlpha = [&] { return borders.planes.at(4)->image->color.a; };
     play.Steer(north, 7s);
-    ASSERT_GT(borders.planes.at(4)->image->color.a, 0.9f);
+    ASSERT_GT(wallAlpha(), 0.9f);
 
     ASSERT_TRUE(play->win->Check());
     ASSERT_TRUE(play.RunUntil([&] { return !play->ui->winView->titleMover->isHidden; }));
-    EXPECT_EQ(borders.planes.at(4)->image->color.a, 0.0f);
-    EXPECT_EQ(borders.levelNumberCG->alpha, 0.0f);
+    EXPECT_GT(wallAlpha(), 0.9f);
+    EXPECT_GT(borders.levelNumberCG->alpha, 0.9f);
+
+    play.Tap(play->ui->winView->exitButton->Object());
+    play.RunFrames(2);
+    EXPECT_FALSE(borders.IsEnabled());
+    EXPECT_GT(wallAlpha(), 0.9f);
+    EXPECT_GT(borders.levelNumberCG->alpha, 0.9f);
 }
 
 TEST(Borders, TheirSignsFollowTheLanguage) {

@@ -202,7 +202,7 @@ TEST(Win, TheCameraPullsBackAndTheLightsRiseUntilTheNextLevel) {
     }
 }
 
-TEST(Win, PointsOutNoTreeBesideTheLeader) {
+TEST(Win, StillPointsOutTheTreeBesideTheLeader) {
     Playground play("hamlet");
     const Tree& tree = *play.GetLocation().trees[1];
     play.GetPlayer().Teleport(tree.Position() + north * 2.2f);
@@ -215,8 +215,9 @@ TEST(Win, PointsOutNoTreeBesideTheLeader) {
     ASSERT_TRUE(play->win->Check());
     FinishSwitch(play);
     ASSERT_FALSE(play->ui->winView->titleMover->isHidden);
-    EXPECT_FALSE(bar.Object().IsActive());
-    EXPECT_TRUE(!outline()->IsEnabled() || outline()->color.a == 0.0f);
+    EXPECT_TRUE(bar.Object().IsActive());
+    EXPECT_TRUE(outline()->IsEnabled());
+    EXPECT_GT(outline()->color.a, 0.5f);
 }
 
 TEST(Win, ColoursDriftToTheLevelsProgressWithoutOvershooting) {

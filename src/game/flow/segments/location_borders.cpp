@@ -9,9 +9,7 @@
 #include "game/flow/segments/wall_look.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
-#include "game/ui/game_view/game_view.h"
 #include "game/ui/localization/localization_manager.h"
-#include "game/ui/root/user_interface.h"
 
 namespace rebloom {
 namespace {
@@ -84,14 +82,12 @@ void LocationBorders::Update() {
         SetPlanesColor(colors::clear);
         return;
     }
-    // A won level is looked at from afar, with nothing to warn of until the crossing.
     const float shown =
-        game->ui->gameView->isShown
-            ? showCurve(NearnessToOutline(borderPoints, player->Position(), showDistance))
-            : 0.0f;
+        showCurve(NearnessToOutline(borderPoints, player->Position(), showDistance));
     levelNumberCG->alpha = shown;
     SetPlanesColor(bordersColor.WithAlpha(Clamp01(shown) * bordersColor.a));
-    fog->Object().SetPosition(Lerp(fog->position0->Position(), fog->position1->Position(), shown));
+    fog->Object().SetPosition(
+        Lerp(fog->position0->Position(), fog->position1->Position(), Clamp01(shown)));
 }
 
 void LocationBorders::UpdateLevelNumber() {

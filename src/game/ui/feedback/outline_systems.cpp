@@ -8,8 +8,6 @@
 #include "game/squad/characters/character.h"
 #include "game/squad/characters/characters.h"
 #include "game/ui/feedback/feedback_components.h"
-#include "game/ui/game_view/game_view.h"
-#include "game/ui/root/user_interface.h"
 #include "game/worksites/trees/tree.h"
 #include "game/worksites/trees/trees_components.h"
 
@@ -81,14 +79,11 @@ void Outline::FadeOutUnwanted(World& world) const {
 
 void Outline::FadeByDistance(World& world, const Game& game) const {
     const Character* player = game.characters->loadedPlayer.Get();
-    // Work is pointed out only over a level in play: a won level is looked at, not worked.
-    const bool isInPlay = game.ui->gameView->isShown;
     for (auto [entity, outlined, request] :
          world.Filter<components::Outline, components::ShouldHaveOutline>()) {
         if (player && outlined.outline) {
             const float distance = DistanceToWork(world, entity, request.target, *player);
-            const float goal =
-                isInPlay ? 1.0f - InverseLerp(minDistance, maxDistance, distance) : 0.0f;
+            const float goal = 1.0f - InverseLerp(minDistance, maxDistance, distance);
             float& alpha = outlined.outline->color.a;
             alpha = MoveTowards(alpha, goal, FadeStep());
         }

@@ -76,7 +76,7 @@ void systems::TutorialArrow::Run(World& world, Game& game) {
 void systems::PathFromPlayerToTutorialArrow::Run(World& world, Game& game) {
     TiledImageLine& line = *game.pathFromPlayerToTutorialArrow;
     const rebloom::TutorialArrow* arrow = FindShownArrow(world);
-    line.disable = !arrow || !game.characters->loadedPlayer || !game.win->allow;
+    line.disable = !arrow || !game.characters->loadedPlayer;
     if (!line.disable) {
         line.startPointPosition = game.characters->PlayerPosition() + offset;
         line.endPointPosition = arrow->modelTr->Position();

@@ -66,19 +66,16 @@ bool OffScreenIndicator::SetPosition(const Transform* target, const Sight& camer
     const Vec2 offset =
         offsetWhileVisible * Vec2(offScreenIndicators->canvas->Object().WorldScale());
     const Vec3 point = camera.WorldToScreenPoint(target->Position()) + Vec3(offset, 0.0f);
-    const Vec2 screenCentre = camera.ScreenSize() / 2.0f;
-    const Vec2 direction = DirectionTo(point, screenCentre);
-    const float freeWay = offScreenIndicators->FreeWay(screenCentre, direction);
-    const bool isVisible =
-        IsOnScreen(point, camera.ScreenSize()) && Distance(Vec2(point), screenCentre) < freeWay;
+    const bool isVisible = IsOnScreen(point, camera.ScreenSize());
     const bool isWanted = !disableAlways && !(disableWhileVisible && isVisible);
     view->SetActive(isWanted && !isInsideOfLockedLocationSegment(*target));
 
     if (isVisible) {
         PointAlong(downward, point);
     } else {
-        const float reach = std::min(freeWay, DistanceToEdge(direction, screenBounds));
-        PointAlong(direction, screenCentre + direction * reach);
+        const Vec2 screenCentre = camera.ScreenSize() / 2.0f;
+        const Vec2 direction = DirectionTo(point, screenCentre);
+        PointAlong(direction, screenCentre + direction * DistanceToEdge(direction, screenBounds));
     }
     return true;
 }

@@ -19,29 +19,6 @@ namespace rebloom {
 REGISTER_COMPONENT(OffScreenIndicatorObstacle);
 REGISTER_COMPONENT(OffScreenIndicators);
 
-namespace {
-
-constexpr float unlimited = std::numeric_limits<float>::max();
-
-/// How far a ray goes before it enters a box; unlimited if it misses the box or starts inside it.
-float DistanceToBox(Vec2 start, Vec2 direction, const Rect& box) {
-    float entry = 0.0f;
-    float exit = unlimited;
-    for (const int side : {0, 1}) {
-        const float toMin = box.min[side] - start[side];
-        const float toMax = box.max[side] - start[side];
-        if (direction[side] != 0.0f) {
-            entry = std::max(entry, std::min(toMin / direction[side], toMax / direction[side]));
-            exit = std::min(exit, std::max(toMin / direction[side], toMax / direction[side]));
-        } else if (toMin > 0.0f || toMax < 0.0f) {
-            return unlimited;
-        }
-    }
-    return entry > 0.0f && entry < exit ? entry : unlimited;
-}
-
-}  // namespace
-
 void OffScreenIndicators::Init(Game& root) {
     LogInfo("OffScreenIndicators.Init()");
     game = root;
@@ -137,34 +114,24 @@ void OffScreenIndicators::DestroyAllIndicators() {
     }
 }
 
-float OffScreenIndicators::FreeWay(Vec2 start, Vec2 direction) const {
-    float way = unlimited;
-    const Vec4 margin(obstacleMargin * canvas->Object().WorldScale().x);
-    for (const Rect& obstacle : ObstacleRects(obstaclesBeforeTips)) {
-        way = std::min(way, DistanceToBox(start, direction, obstacle.Inset(-margin)));
-    }
-    return way;
-}
-
 bool OffScreenIndicators::Covers(const Rect& pixels) const {
-    return std::ranges::any_of(ObstacleRects(obstaclesBeforeLabels), [&](const Rect& box) {
-        return !box.Intersection(pixels).IsEmpty();
-    });
+    return std::ranges::any_of(
+        ObstacleRects(), [&](const Rect& box) { return !box.Intersection(pixels).IsEmpty(); });
 }
 
-const std::vector<Rect>& OffScreenIndicators::ObstacleRects(ObstacleBoxes& boxes) const {
-    // Every indicator and every label over the world asks each frame, late: the obstacles have slid
-    // by then, and take their next layout only after the late updates.
-    if (const int64_t frame = GetTime().frame; frame != boxes.frame) {
-        boxes.frame = frame;
-        boxes.pixels.clear();
+const std::vector<Rect>& OffScreenIndicators::ObstacleRects() const {
+    // Every label over the world asks each frame, late: the obstacles have slid by then, and take
+    // their next layout only after the late updates.
+    if (const int64_t frame = GetTime().frame; frame != obstaclesFrame) {
+        obstaclesFrame = frame;
+        obstaclePixels.clear();
         for (const Ref<RectTransform>& obstacle : obstacles) {
             if (obstacle->Object().IsActive()) {
-                boxes.pixels.push_back(obstacle->ScreenRect());
+                obstaclePixels.push_back(obstacle->ScreenRect());
             }
         }
     }
-    return boxes.pixels;
+    return obstaclePixels;
 }
 
 }  // namespace rebloom

@@ -10,7 +10,7 @@ class Location;
 class OffScreenIndicator;
 class Ruins;
 
-/// Marks a box of the interface that would cover an indicator, which therefore stops short of it.
+/// Marks a box of the interface that labels over the world fade beneath (`ClearOfInterface`).
 class OffScreenIndicatorObstacle : public CanvasElement {};
 
 /// Makes and destroys the indicators. Whatever one points at keeps it as its `offScreenIndicator`.
@@ -22,11 +22,9 @@ public:
     Template<OffScreenIndicator> dogIndicatorPrefab;
     /// Their parent.
     Ref<RectTransform> canvas;
-    /// What an indicator's tip keeps clear around an obstacle, in canvas units.
-    float obstacleMargin = 24.0f;
 
     FIELDS(headquarterIndicatorPrefab, uncompletedBuildingIndicatorPrefab,
-           tutorialArrowIndicatorPrefab, dogIndicatorPrefab, canvas, obstacleMargin)
+           tutorialArrowIndicatorPrefab, dogIndicatorPrefab, canvas)
 
     Ref<Game> game;
     std::vector<Ref<OffScreenIndicator>> createdIndicators;
@@ -43,8 +41,6 @@ public:
     void DestroyIndicator(OffScreenIndicator& indicator);
     void DestroyAllIndicators();
 
-    /// How many pixels lie between a point and the first obstacle in a direction.
-    float FreeWay(Vec2 start, Vec2 direction) const;
     /// Whether a box on the screen, in pixels, lies partly under an obstacle.
     bool Covers(const Rect& pixels) const;
 
@@ -58,16 +54,11 @@ private:
 
     /// The screen boxes of the obstacles that are switched on, as they stood when first asked for
     /// in a frame.
-    struct ObstacleBoxes {
-        std::vector<Rect> pixels;
-        int64_t frame = -1;
-    };
-    const std::vector<Rect>& ObstacleRects(ObstacleBoxes& boxes) const;
+    const std::vector<Rect>& ObstacleRects() const;
 
     std::vector<Ref<RectTransform>> obstacles;
-    // The tips ask in the late systems, the labels in their late updates: each keeps its own look.
-    mutable ObstacleBoxes obstaclesBeforeTips;
-    mutable ObstacleBoxes obstaclesBeforeLabels;
+    mutable std::vector<Rect> obstaclePixels;
+    mutable int64_t obstaclesFrame = -1;
 };
 
 }  // namespace rebloom

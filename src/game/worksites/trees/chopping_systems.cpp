@@ -16,7 +16,6 @@
 #include "game/ui/effects/effects.h"
 #include "game/ui/feedback/outline_systems.h"
 #include "game/ui/game_view/bars_views.h"
-#include "game/ui/game_view/game_view.h"
 #include "game/ui/root/user_interface.h"
 #include "game/worksites/trees/tree.h"
 #include "game/worksites/trees/tree_health_bar.h"
@@ -113,9 +112,7 @@ void systems::PlayerTreeHealthBar::Init(World&, Game& game) {
 void systems::PlayerTreeHealthBar::Run(World& world, Game& game) {
     const TreeHealthBarsView& view = *game.ui->treeHealthBarsView;
     const Character* player = game.characters->loadedPlayer.Get();
-    // Only over a level in play: a won level is looked at, not worked.
-    const bool isInPlay = player && game.ui->gameView->isShown;
-    Tree* tree = isInPlay ? FindOutlinedTree(world, *player) : nullptr;
+    Tree* tree = player ? FindOutlinedTree(world, *player) : nullptr;
 
     const bool isShown = tree && !view.CheckIfTreeHasHealthBarAlready(tree->entityId, false);
     if (isShown) {

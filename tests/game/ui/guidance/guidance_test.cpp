@@ -7,6 +7,7 @@
 #include "game/core/experience/game_experience.h"
 #include "game/flow/segments/location_segment.h"
 #include "game/flow/transitions/game_transitions.h"
+#include "game/flow/win/win.h"
 #include "game/ui/guidance/clear_of_interface.h"
 #include "game/ui/guidance/guidance_components.h"
 #include "game/ui/guidance/off_screen_indicator.h"
@@ -14,7 +15,9 @@
 #include "game/ui/guidance/off_screen_indicators.h"
 #include "game/ui/guidance/tiled_image_line.h"
 #include "game/ui/guidance/tutorial_arrow.h"
+#include "game/ui/menus/win_view.h"
 #include "game/ui/root/rect_transform_mover.h"
+#include "game/ui/root/user_interface.h"
 #include "game/ui/widgets/ui_pulsation.h"
 #include "game/worksites/ruins/ruins_piece.h"
 #include "tests/game/squad/squad_support.h"
@@ -111,6 +114,18 @@ TEST(DottedLine, SlidesEvenlyFromThePlayerToTheArrow) {
     EXPECT_THAT(Dots(play), IsEmpty());
 }
 
+TEST(DottedLine, StillLeadsToTheArrowOnAWonLevel) {
+    Playground play("arrow_trail");
+    play.Run(3s);
+    ASSERT_THAT(ShownArrows(play), ElementsAre("First"));
+    ASSERT_THAT(Dots(play), testing::Not(IsEmpty()));
+
+    ASSERT_TRUE(play->win->Check());
+    ASSERT_TRUE(play.RunUntil([&] { return !play->ui->winView->titleMover->isHidden; }));
+    EXPECT_THAT(ShownArrows(play), ElementsAre("First"));
+    EXPECT_THAT(Dots(play), testing::Not(IsEmpty()));
+}
+
 TEST(Indicator, WaitsAtTheEdgeTowardItsTargetWhereverThatIs) {
     Playground play("arrow_trail");
     OffScreenIndicator& pin = *play.Get<TutorialArrow>("First").offScreenIndicator;
@@ -156,20 +171,29 @@ TEST(Indicator, OfAnArrowShowsOnlyWhileItIsOutOfSightAndFollowsTheWindow) {
     EXPECT_FALSE(IsShown(pin));
 }
 
-TEST(Indicator, StopsShortOfTheWallet) {
+TEST(Indicator, SeesTheScreenUnderTheCountersAsAnyOtherPartOfIt) {
     Playground play("arrow_trail");
     play.Run(1s);
     OffScreenIndicator& pin = *play.Get<TutorialArrow>("First").offScreenIndicator;
+    pin.disableAlways = false;
     const View camera(Vec3(0.0f), Yaw(0), {}, {540.0f, 960.0f});
     const Vec2 centre = camera.ScreenSize() / 2.0f;
     const Rect counter = play.Get<RectTransform>("Materials/Rubble/Content").ScreenRect();
     SceneObject& target = play.GetScene().Create("Target");
     const float depthOfTheScreen = camera.WorldToScreenPoint({1.0f, 0.0f, 1.0f}).x - centre.x;
-    for (const float depth : {depthOfTheScreen, 1.0f}) {  // under the counter, and far beyond it
-        target.SetPosition(Vec3(counter.Center() - centre, depth));
-        pin.SetPosition(&target, camera, centre);
-        EXPECT_NEAR(TipOf(pin).y, counter.min.y - 12.0f, 1.0f) << depth;
-    }
+
+    target.SetPosition(Vec3(counter.Center() - centre, depthOfTheScreen));
+    pin.SetPosition(&target, camera, centre);
+    EXPECT_FALSE(IsShown(pin)) << "in sight under the counter";
+    EXPECT_LT(Distance(TipOf(pin), counter.Center()), 0.5f);
+
+    target.SetPosition(Vec3(counter.Center() - centre, 1.0f));  // far beyond it, the same way
+    pin.SetPosition(&target, camera, centre);
+    EXPECT_TRUE(IsShown(pin));
+    const Vec2 tip = TipOf(pin);
+    EXPECT_NEAR(std::max(tip.x / 540.0f, tip.y / 960.0f), 1.0f, 0.001f) << "at the edge";
+    const Vec2 way = Normalized(counter.Center() - centre);
+    EXPECT_LT(Distance(tip, centre + way * Distance(tip, centre)), 0.5f) << "past the counter";
 }
 
 TEST(Label, FadesWhileItHangsUnderACounterAndComesBackBesideIt) {
