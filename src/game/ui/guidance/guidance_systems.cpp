@@ -93,8 +93,7 @@ void systems::OffScreenIndicators::Run(World& world, Game& game) {
 }
 
 void systems::OffScreenIndicators::Check(Problems& problems) const {
-    problems.Require(screenBoundOffset.x > 0.0f && screenBoundOffset.y > 0.0f, "screenBoundOffset",
-                     "must be above 0");
+    problems.Require(screenBoundOffset > 0.0f, "screenBoundOffset", "must be above 0");
 }
 
 }  // namespace rebloom

@@ -23,8 +23,8 @@ private:
 /// Places every indicator, once the camera has moved.
 class OffScreenIndicators final : public SceneSystem {
 public:
-    /// The shares of the screen's width and height along whose edge the indicators wait.
-    Vec2 screenBoundOffset{0.95f};
+    /// The share of the screen along whose edge the indicators wait.
+    float screenBoundOffset = 0.95f;
 
     FIELDS(screenBoundOffset)
 
