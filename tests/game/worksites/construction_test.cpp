@@ -95,6 +95,25 @@ TEST(Construction, PaysWhatTheWalletHasLineByLineAndNeverMoreThanIsMissing) {
     EXPECT_EQ(money.Value(), 103);
 }
 
+TEST(Construction, StartsNowhereWhileABuilderStandsAtAPlotThatIsStillClearing) {
+    // The first builder waits at the plot that is still clearing, the second at a ready one.
+    Playground play(LevelWith(SiteAt(outOfReach) + R"(,
+        {"template": "squad/worker", "copies": [[0, 0, 18.5], [14, 0, 11.5]]},
+        {"template": "worksites/test_site", "name": "Ready", "position": [14, 0, 15],
+         "components": {"Ruins": {"id": 2}}})"));
+    Ruins& ready = play.Get<Ruins>("Ready");
+    SkipToPlot(ready);
+    Site(play).FinishCleaning();
+    const BuildingCell& clearing = *Site(play).createdBuildingCell;
+
+    play.RunFrames(3);
+    ASSERT_FALSE(clearing.AllowToBuild());
+    EXPECT_EQ(ready.GetBuilding(), nullptr);
+    ASSERT_TRUE(play.RunUntil([&] { return clearing.AllowToBuild(); }, 6s));
+    play.RunFrames(2);
+    EXPECT_NE(ready.GetBuilding(), nullptr);
+}
+
 TEST(Construction, RaisesThePartsWithThePaymentsAndPausesWhileThePlayerSteers) {
     Playground play(LevelWith(SiteAt(outOfReach)));
     play.Resource("rubble").Set(8);
