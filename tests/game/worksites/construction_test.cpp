@@ -1,3 +1,4 @@
+#include "engine/canvas/text.h"
 #include "engine/physics/collider.h"
 #include "game/ui/widgets/transform_mover.h"
 #include "game/worksites/construction/building_part.h"
@@ -187,8 +188,15 @@ TEST(Construction, ResumesAfterARestartAndPaysNoRewardForARestoredHouse) {
     EXPECT_EQ(play.Resource("money").Value(), 20);
 }
 
-TEST(Construction, OfAFreeBuildingCompletesAtOnce) {
+TEST(Construction, OfAFreeBuildingCompletesAtOnceAndLeavesItsBarAsItWas) {
     Playground play(LevelWith(SiteAt(outOfReach, R"("buildingPrice": {"prices": []})")));
+    SkipToPlot(Site(play));
+    play.RunFrames(3);
+    const BuildingProgressBar& bar = *Site(play).buildingProgressBar;
+    ASSERT_TRUE(bar.Object().IsActive());
+    EXPECT_EQ(bar.healthTxt->GetText(), "0%");
+    EXPECT_EQ(bar.health01, 0.0f);
+
     StartBuilding(play);
     EXPECT_THAT(play.Events("build_complete"), SizeIs(1));
     EXPECT_EQ(Site(play).GetProgress(), 1.0f);
