@@ -276,6 +276,41 @@ TEST(Authoring, DrawsGizmosOnlyOfWhatIsThere) {
     EXPECT_TRUE(picture("--gizmos grids,neighbours") == plain);
 }
 
+TEST(Authoring, DrawsTheZoneOfRuinsThatAskForItAsWideAsTheyAreTold) {
+    const Workbench bench;
+    const auto zones = [&](std::string_view ruinsFields) {
+        bench.Patch("levels/site.json",
+                    fmt::format(R"({{"components": {{"Ruins": {}}}}})", ruinsFields));
+        bench.Do("draw levels/site site.png --size 96x96 --distance 20 --at 0,0,0 --gizmos zones");
+        return bench.Read("site.png");
+    };
+    const std::string unasked = zones(R"({"drawZone": false})");
+    const std::string asked = zones(R"({"drawZone": true})");
+    EXPECT_TRUE(asked != unasked);
+    EXPECT_TRUE(zones(R"({"drawZoneAdditionalRadius": 2})") != asked);
+    EXPECT_TRUE(zones(R"({"drawZone": false})") == unasked);
+}
+
+TEST(Authoring, CountsTheResourcesThatEachPriceRepeats) {
+    const Workbench bench;
+    const auto lines = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += "0 duplicates in base\n";  // a level's root is named after the one it nests
+        }
+        return text;
+    };
+    EXPECT_EQ(bench.Do("check-ruins-price-duplicates levels/yard"), lines(2));
+    EXPECT_EQ(bench.Do("check-price-duplicates data/cities"), lines(5));
+
+    // A repeat would leave its building unfinished for ever, so content with one doesn't load.
+    bench.Patch("levels/site.json", R"({"components": {"Ruins": {"buildingPrice": {"prices":
+        {"1": {"collectableResource": "data/resources/rubble"}}}}}})");
+    const auto [exitCode, output] = bench.Run("check-price-duplicates data/cities");
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_THAT(output, HasSubstr("names a resource twice"));
+}
+
 TEST(Authoring, DrawsABlendAtTheNumbersItIsGiven) {
     const Workbench bench;
     const auto picture = [&](std::string_view options) {

@@ -75,7 +75,9 @@ struct Tracer {
 
     void Zones() {
         for (const Ruins* ruins : root.FindAll<Ruins>()) {
-            Zone(PositionsOf(ruins->borderPoints));
+            if (ruins->drawZone) {
+                Zone(PositionsOf(ruins->borderPoints), ruins->drawZoneAdditionalRadius);
+            }
         }
         for (const auto* area : root.FindAll<BuildingCellLeaveArea>()) {
             for (const BuildingCellLeaveArea::LeaveArea& sphere : area->leaveAreas) {
@@ -139,16 +141,16 @@ struct Tracer {
         }
     }
 
-    void Zone(const std::vector<Vec3>& corners) {
+    void Zone(const std::vector<Vec3>& corners, float additionalRadius) {
         Vec3 mean{0.0f};
         for (const Vec3& corner : corners) {
             mean += corner / static_cast<float>(corners.size());
         }
-        float radius = 0.0f;
+        float farthest = 0.0f;
         for (const Vec3& corner : corners) {
-            radius = std::max(radius, Distance(corner, mean));
+            farthest = std::max(farthest, Distance(corner, mean));
         }
-        WireSphere(mean, radius, red);
+        WireSphere(mean, farthest + additionalRadius, red);
     }
 
     void Formation(const CharacterLeaderAbility& leader) {

@@ -7,8 +7,6 @@
 #include "game/core/upgrades/upgrades.h"
 #include "game/perks/game_perks.h"
 #include "game/perks/perk_button.h"
-#include "game/ui/audio/audio_source_pool.h"
-#include "game/ui/audio/game_audio.h"
 
 namespace rebloom {
 
@@ -20,10 +18,6 @@ ParticleSystem& BoostPerk::AttachEffect(SceneObject& carrier) const {
     effect.Object().SetLocalPosition(effectOffset);
     effect.Play();
     return effect;
-}
-
-void BoostPerk::OnApplied() {
-    GetGame().gameAudio->onUpgrade->Play();
 }
 
 SpeedPerk::SpeedPerk()

@@ -23,7 +23,7 @@ protected:
     using TimedPerk::TimedPerk;
 
 private:
-    void OnApplied() override;
+    void OnApplied() override {}
 };
 
 /// The squad walks at the best speed.

@@ -9,8 +9,6 @@
 #include "game/perks/perk_button.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/leader/character_follower_ability.h"
-#include "game/ui/audio/audio_source_pool.h"
-#include "game/ui/audio/game_audio.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/worksites/ruins/ruins.h"
 
@@ -67,7 +65,6 @@ Character& WorkersPerk::CreateUnit() {
     const SceneObject& player = GetPlayer().Object();
     Character& worker = Spawn(workerPrefab, player.Parent(), player.Position());
     worker.followerAbility->TeleportToSquadFormationPoint();
-    GetGame().gameAudio->unitJoin->Play();
     return worker;
 }
 

@@ -7,6 +7,8 @@
 #include "game/perks/perks_view.h"
 #include "game/services/ads/advertising.h"
 #include "game/squad/walker/advanced_walker_controller.h"
+#include "game/ui/audio/audio_source_pool.h"
+#include "game/ui/audio/game_audio.h"
 #include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
 #include "game/ui/skipits/no_skipits_view.h"
@@ -203,6 +205,27 @@ TEST(Perk, WithdrawnBeforeItsEffectItNeverStarts) {
     play.Run(2s);
     EXPECT_FALSE(play->perks->speedPerk->isApplied);
     EXPECT_THAT(play.Events("perks_use"), IsEmpty());
+}
+
+TEST(Perk, TakesEffectWithoutTheSoundsOfAnUpgradeOrOfAUnitJoining) {
+    for (const auto& [id, joined] : {std::pair{GamePerks::SPEED_PERK_PLACEMENT, 0},
+                                     {GamePerks::BUILDING_SPEED_PERK_PLACEMENT, 0},
+                                     {GamePerks::WORKERS_PERK_PLACEMENT, 5}}) {
+        Playground play("flat", WithAllPerks());
+        const GameAudio& audio = *play->gameAudio;
+        const std::array<Perk*, 5> perks = play->perks->All();
+        Perk& perk = **std::ranges::find(perks, id, &Perk::Id);
+        Take(play, perk);
+        int heard = 0;
+        const auto listen = [&] {
+            heard += audio.onUpgrade->PlayingCount() + audio.unitJoin->PlayingCount();
+            return false;
+        };
+        ASSERT_TRUE(play.RunUntil([&] { return listen() || perk.isApplied; }, 2s));
+        EXPECT_FALSE(play.RunUntil(listen, 1s));
+        EXPECT_EQ(heard, 0) << id;
+        EXPECT_EQ(SquadOf(play).joinedCharactersCount, joined) << id;
+    }
 }
 
 TEST(SpeedPerk, SpeedsUpAndTrailsTheSquadForItsDuration) {

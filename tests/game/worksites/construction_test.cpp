@@ -1,3 +1,4 @@
+#include "engine/canvas/text.h"
 #include "engine/physics/collider.h"
 #include "game/ui/widgets/transform_mover.h"
 #include "game/worksites/construction/building_part.h"
@@ -95,6 +96,25 @@ TEST(Construction, PaysWhatTheWalletHasLineByLineAndNeverMoreThanIsMissing) {
     EXPECT_EQ(money.Value(), 103);
 }
 
+TEST(Construction, StartsNowhereWhileABuilderStandsAtAPlotThatIsStillClearing) {
+    // The first builder waits at the plot that is still clearing, the second at a ready one.
+    Playground play(LevelWith(SiteAt(outOfReach) + R"(,
+        {"template": "squad/worker", "copies": [[0, 0, 18.5], [14, 0, 11.5]]},
+        {"template": "worksites/test_site", "name": "Ready", "position": [14, 0, 15],
+         "components": {"Ruins": {"id": 2}}})"));
+    Ruins& ready = play.Get<Ruins>("Ready");
+    SkipToPlot(ready);
+    Site(play).FinishCleaning();
+    const BuildingCell& clearing = *Site(play).createdBuildingCell;
+
+    play.RunFrames(3);
+    ASSERT_FALSE(clearing.AllowToBuild());
+    EXPECT_EQ(ready.GetBuilding(), nullptr);
+    ASSERT_TRUE(play.RunUntil([&] { return clearing.AllowToBuild(); }, 6s));
+    play.RunFrames(2);
+    EXPECT_NE(ready.GetBuilding(), nullptr);
+}
+
 TEST(Construction, RaisesThePartsWithThePaymentsAndPausesWhileThePlayerSteers) {
     Playground play(LevelWith(SiteAt(outOfReach)));
     play.Resource("rubble").Set(8);
@@ -168,8 +188,15 @@ TEST(Construction, ResumesAfterARestartAndPaysNoRewardForARestoredHouse) {
     EXPECT_EQ(play.Resource("money").Value(), 20);
 }
 
-TEST(Construction, OfAFreeBuildingCompletesAtOnce) {
+TEST(Construction, OfAFreeBuildingCompletesAtOnceAndLeavesItsBarAsItWas) {
     Playground play(LevelWith(SiteAt(outOfReach, R"("buildingPrice": {"prices": []})")));
+    SkipToPlot(Site(play));
+    play.RunFrames(3);
+    const BuildingProgressBar& bar = *Site(play).buildingProgressBar;
+    ASSERT_TRUE(bar.Object().IsActive());
+    EXPECT_EQ(bar.healthTxt->GetText(), "0%");
+    EXPECT_EQ(bar.health01, 0.0f);
+
     StartBuilding(play);
     EXPECT_THAT(play.Events("build_complete"), SizeIs(1));
     EXPECT_EQ(Site(play).GetProgress(), 1.0f);

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "game/core/game_config.h"
 #include "game/flow/transitions/game_transitions.h"
 #include "game/ui/widgets/saw.h"
@@ -100,6 +101,35 @@ TEST_F(Sawmill, CreditsAQueuedPayoutBeforeTheLevelIsLeft) {
     play.Run(1s);
     play.Restart();
     EXPECT_EQ(Planks(), 5);
+}
+
+/// How long ago the system last emitted, as far as its live particles tell.
+float SinceLastEmitted(const ParticleSystem& system) {
+    float youngest = std::numeric_limits<float>::infinity();
+    for (const Particle& particle : system.LiveParticles()) {
+        youngest = std::min(youngest, particle.age);
+    }
+    return youngest;
+}
+
+TEST(Exchanger, StopsItsEffectsOnceTheLastOutputLandsAndASawmillAsItLeaves) {
+    // The last output flies for 0.4 s, and the sawmill stops 0.08 s after sending it.
+    for (const auto& [building, emitsUntilItLands] :
+         {std::pair{"worksites/test_exchanger", true}, {"worksites/buildings/sawmill", false}}) {
+        Playground play(
+            LevelWith(SiteAt(10.0f, fmt::format(R"("buildingPrefab": "{}")", building))));
+        Site(play).SetSaveData(Site(play).GetSaveDataAsCompleted());
+        BuildingExchanger& exchanger = *Site(play).GetBuilding()->buildingExchanger;
+        BuildingExchangerAnimation& animation = *exchanger.buildingExchangerAnimation;
+        animation.StartAnimation();
+        exchanger.GetExchangedResources().Add(play.Resource("planks"), 5);
+
+        ASSERT_TRUE(play.RunUntil([&] { return !animation.isPlaying; }));
+        const ParticleSystem& effect = *animation.effects.at(0);
+        EXPECT_EQ(SinceLastEmitted(effect) < 0.1f, emitsUntilItLands) << building;
+        play.Run(0.3s);
+        EXPECT_GT(SinceLastEmitted(effect), 0.3f) << building;
+    }
 }
 
 }  // namespace

@@ -24,16 +24,30 @@ void CheckForRuinsDuplicatesIDs(Location& location, Edit& edit) {
     }
 }
 
-/// Loading them is the check: ruins refuse a price that names a resource twice.
-void CheckCitiesForPriceDuplicates(assets::Cities& cities, Edit&) {
-    size_t prices = 0;
+const SceneObject& RootOf(const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return *root;
+}
+
+/// Content loads only without repeats, since a repeated line would keep its building from ever
+/// being finished; so this tells of each price that it has none.
+void CheckForPriceDuplicates(Ruins& ruins, Edit&) {
+    fmt::print("{} duplicates in {}\n", ruins.buildingPrice.CheckForDuplicates(),
+               RootOf(ruins.Object()).name);
+}
+
+void CheckCitiesForPriceDuplicates(assets::Cities& cities, Edit& edit) {
     for (const assets::City* city : cities.list) {
         for (const Level* level : city->cityPrefab->RegionLevels()) {
-            prices +=
-                level->locationPrefab->Object().FindAll<Ruins>(Search::IncludeInactive).size();
+            for (Ruins* ruins :
+                 level->locationPrefab->Object().FindAll<Ruins>(Search::IncludeInactive)) {
+                CheckForPriceDuplicates(*ruins, edit);
+            }
         }
     }
-    fmt::print("No duplicates in {} prices\n", prices);
 }
 
 void editorGenerate(Quadrant& grid, Edit&) {
@@ -46,8 +60,10 @@ void editorGenerate(Quadrant& grid, Edit&) {
 
 REGISTER_OPERATION_VERB("check-ruins-ids", CheckForRuinsDuplicatesIDs,
                         "Lists the ruins of a level that share an id");
+REGISTER_OPERATION_VERB("check-ruins-price-duplicates", CheckForPriceDuplicates,
+                        "Counts the resources that each price of a template's ruins repeats");
 REGISTER_OPERATION_VERB("check-price-duplicates", CheckCitiesForPriceDuplicates,
-                        "Finds the prices in a list of cities that name a resource twice");
+                        "Counts the repeated resources of each price in a list of cities");
 REGISTER_OPERATION_VERB("generate-grid", editorGenerate,
                         "Lists the cells of a grid, each with its middle");
 

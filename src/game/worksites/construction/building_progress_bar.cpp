@@ -24,12 +24,14 @@ void BuildingProgressBar::LateUpdate() {
     if (!ruins) {
         return;
     }
-    moneyReward.Show(ruins->buildingReward);
-    gemsReward.Show(ruins->buildingRewardGems);
-    skipitsReward.Show(ruins->buildingRewardSkipits);
-
-    const Building* building = ruins->GetBuilding();
-    ShowShare(building ? building->investedResources.GetSum() : 0, ruins->buildingPrice.GetSum());
+    // A price of nothing has no share to show: the bar keeps what it shows.
+    if (const int price = ruins->buildingPrice.GetSum(); price != 0) {
+        moneyReward.Show(ruins->buildingReward);
+        gemsReward.Show(ruins->buildingRewardGems);
+        skipitsReward.Show(ruins->buildingRewardSkipits);
+        const Building* building = ruins->GetBuilding();
+        ShowShare(building ? building->investedResources.GetSum() : 0, price);
+    }
     PlaceOver(ruins->buildingContainer->Position());
 }
 

@@ -83,8 +83,9 @@ Routine BuildingExchangerAnimation::exchange() {
         PayOut();
         co_await inTurn(&Self::flyToPlayer, outputObjectsCount, Order::LastToFirst,
                         movingOutputObjectsToEndInterval);
-        OnFinished();
+        OnOutputsSent();
         co_await lastMove;
+        OnFinished();
         buildingExchanger->allowInvestment = true;
     } while (!buildingExchanger->GetExchangedResources().IsEmpty());
     isPlaying = false;
@@ -168,7 +169,7 @@ void BuildingExchangerAnimation::OnStarted() {
     PlayAll(effects);
 }
 
-void BuildingExchangerAnimation::OnFinished() {
+void BuildingExchangerAnimation::StopEffects() const {
     for (const Ref<ParticleSystem>& effect : effects) {
         effect->Stop();
     }
@@ -199,8 +200,8 @@ void BuildingExchangerAnimationWithSaw::OnInputsArrived() {
     saw->move = true;
 }
 
-void BuildingExchangerAnimationWithSaw::OnFinished() {
-    BuildingExchangerAnimation::OnFinished();
+void BuildingExchangerAnimationWithSaw::OnOutputsSent() {
+    StopEffects();
     saw->move = saw->rotate = false;
 }
 

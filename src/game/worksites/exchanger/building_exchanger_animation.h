@@ -70,7 +70,11 @@ protected:
 
     virtual void OnStarted();
     virtual void OnInputsArrived() {}
-    virtual void OnFinished();
+    /// Once the last output has set off for the player.
+    virtual void OnOutputsSent() {}
+    /// Once the last output has landed.
+    virtual void OnFinished() { StopEffects(); }
+    void StopEffects() const;
 
 private:
     /// An object with the place at which it waits beside the building.
@@ -123,7 +127,9 @@ public:
 private:
     void OnStarted() override;
     void OnInputsArrived() override;
-    void OnFinished() override;
+    /// The blade and the effects stop as the last output leaves, and not when it lands.
+    void OnOutputsSent() override;
+    void OnFinished() override {}
 };
 
 }  // namespace rebloom

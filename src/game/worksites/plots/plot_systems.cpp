@@ -38,10 +38,6 @@ Vec3 NextLeavingStep(World& world, Entity entity, const Leaving& leaving, Vec3 p
     return area->InArea(position) ? area->WayOut(position) : Vec3(0.0f);
 }
 
-bool IsReadyToBuildOn(const BuildingCell& plot) {
-    return !plot.createdBuilding && plot.AllowToBuild() && plot.ruins->buildingPrefab;
-}
-
 }  // namespace
 
 void systems::BuildingCellLeaveArea::Run(World& world, Game&) {
@@ -105,9 +101,15 @@ void systems::CharacterTouchBuildingCell::Run(World& world, Game& game) {
     for (auto [entity, ability] : world.Filter<Builder>()) {
         const CharacterBuilderAbility& builder = *ability.value;
         BuildingCell* plot = builder.nearestBuildingCell.Get();
-        const bool isInReach =
-            plot && builder.distanceToNearestBuildingCell < builder.activationDistance;
-        if (isInReach && IsReadyToBuildOn(*plot) && IsFreeToWork(*builder.character)) {
+        if (!IsFreeToWork(*builder.character) || !plot || plot->createdBuilding ||
+            builder.distanceToNearestBuildingCell >= builder.activationDistance) {
+            continue;
+        }
+        // A plot that is still appearing or clearing its ground holds every start this frame.
+        if (!plot->AllowToBuild()) {
+            return;
+        }
+        if (plot->ruins->buildingPrefab) {
             plot->CreateBuilding().StartConstructing();
         }
     }

@@ -48,13 +48,15 @@ public:
     Ref<BuildingResourcesCounter> buildingResourcesCounter;
     Ref<Transform> offScreenIndicatorPosition;
     std::vector<Ref<Transform>> borderPoints;
+    bool drawZone = false;  // drawings only: a sphere round the site, wider by the radius below
+    float drawZoneAdditionalRadius = 0.0f;
 
     FIELDS(id, buildingCellPrefab, buildingPrefab, replaceMaterials, collectableResourcesReward,
            buildingPrice, buildingReward, buildingRewardGems, buildingRewardKey,
            buildingRewardGemsKey, buildingRewardSkipitsKey, buildingRewardExperienceKey, residents,
            buildingResidentsAmount, buildingResidentsAmountKey, model, buildingCellContainer,
            buildingContainer, floor, buildingResourcesCounter, offScreenIndicatorPosition,
-           borderPoints)
+           borderPoints, drawZone, drawZoneAdditionalRadius)
 
     Ref<Location> location;
     Ref<LocationSegment> locationSegment;  // empty outside every segment
