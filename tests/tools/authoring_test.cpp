@@ -155,7 +155,7 @@ TEST(Authoring, TurnsARawModelIntoAHouseThatALevelCanUse) {
     EXPECT_THAT(
         bench.ReadJson("house.json").Text(),
         AllOf(HasSubstr(R"("materials":["materials/glass"])"), HasSubstr(R"("BuildingPart":{})"),
-              HasSubstr(R"("layer":"Obstacle")"), HasSubstr(R"("BorderPoints/4"])"),
+              HasSubstr(R"("layer":"Building")"), HasSubstr(R"("BorderPoints/4"])"),
               HasSubstr(R"("residentsPath":["ResidentsPath/1","ResidentsPath/2"])")));
     bench.Patch("levels/site.json", R"({"components": {"Ruins": {"buildingPrefab": "house"}}})");
     bench.Do("create-buildings house delete-path");

@@ -84,6 +84,11 @@ const Fault faults[] = {
      "Characters.playerPrefab: is needed"},
     {"NoHandBone", "people/worker.json", InRoot("CharacterSkin", R"({"builderToolParent": null})"),
      "people/worker.json: components.CharacterSkin.builderToolParent: is needed"},
+    {"FormationPointPastTheSquad", "squad/worker.json",
+     InRoot("CharacterFollowerAbility",
+            R"({"alwaysUseFormationPoint": true, "formationPointIndex": 48})"),
+     "squad/worker.json: CharacterFollowerAbility.formationPointIndex: 48 names no point of the "
+     "48 in squad/formation_points"},
     {"UnknownState", "squad/worker.json",
      InRoot("CharacterBuilderAbility", R"({"animationStateName": "knit"})"),
      R"(CharacterBuilderAbility.animationStateName: people/person_controller has no state "knit")"},

@@ -8,7 +8,10 @@
 #include "game/squad/characters/character_woodminer_ability.h"
 #include "game/squad/health/character_health.h"
 #include "game/squad/health/character_receive_area_damage.h"
+#include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/walker/advanced_walker_controller.h"
+#include "game/ui/shop/shop.h"
+#include "game/ui/shop/shop_skins.h"
 #include "tests/game/squad/squad_support.h"
 
 namespace rebloom {
@@ -56,6 +59,52 @@ TEST(Characters, ASkinBringsItsResistanceOrOneDogThatLeavesNothingBehind) {
     play.RunFrames(2);
     EXPECT_EQ(play.GetWorld().EntityCount(), entities);
     EXPECT_EQ(play.GetScene().CountObjects(), objects);
+}
+
+TEST(Characters, WithoutASkinThePlayerKeepsTheResistanceOfItsTemplateUntilTheSkinChanges) {
+    Playground play("flat", {.files = {{"hardy_player.json", R"({"template": "squad/player",
+                                 "components": {"CharacterReceiveAreaDamage": {
+                                     "freezeResistance": true}}})"}},
+                             .sceneOverrides = R"({"Characters": {"components": {
+                                 "Characters": {"playerPrefab": "hardy_player"}}}})"});
+    const auto isHardy = [&] { return play.GetPlayer().receiveAreaDamage->freezeResistance; };
+    EXPECT_TRUE(isHardy());
+
+    SelectSkin(play, "runner");
+    play->shop->skins->OnSkinChanged();
+    EXPECT_FALSE(isHardy());
+    play->skins->selectedSkin = nullptr;
+    play->shop->skins->OnSkinChanged();
+    EXPECT_FALSE(isHardy());
+
+    ReloadPlayer(play);
+    EXPECT_TRUE(isHardy());
+}
+
+TEST(Characters, ASkinsDogTakesItsPlaceAtOnceAndNeverJumpsThereLater) {
+    Playground play("flat", {.store = [](Preferences& store) {
+                        store.SetString("SelectedSkin", "ranger");
+                        store.SetInt("skin_ranger_isAvailable", 1);
+                    }});
+    const auto placeOf = [&](const Character& dog) {
+        return play.Player() + SquadOf(play).FormationOffset(dog.followerAbility->positionIndex);
+    };
+    const Character& dog = *play->characters->loadedUnlimitedDog;
+    EXPECT_LT(FlatDistance(dog.Position(), placeOf(dog)), 0.1f);
+
+    play.HoldStick(east);
+    for (int frame = 0; frame < 100; ++frame) {
+        const Vec3 before = dog.Position();
+        play.RunFrames();
+        ASSERT_LT(Distance(dog.Position(), before), 0.5f) << "at frame " << frame;
+    }
+    play.ReleaseStick();
+
+    play->characters->RemoveUnlimitedDog();
+    play->characters->CreateUnlimitedDog();
+    const Character& another = *play->characters->loadedUnlimitedDog;
+    play.RunFrames();
+    EXPECT_LT(FlatDistance(another.Position(), placeOf(another)), 0.3f);
 }
 
 TEST(Characters, TheCameraTargetStaysAheadAfterThePlayerLetsGo) {

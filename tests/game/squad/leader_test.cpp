@@ -61,6 +61,23 @@ TEST(Squad, WhenFullLeavesAFreeResidentUntouched) {
     EXPECT_FALSE(resident.builderAbility);
 }
 
+TEST(Squad, KeepsAFollowerAtThePointItNamesAndAtTheLeaderWhenThereIsNoSuchPoint) {
+    Playground play(FlatWith(R"({"template": "squad/worker", "position": [0, 0, -3],
+                                 "components": {"CharacterFollowerAbility": {
+                                     "alwaysUseFormationPoint": true, "formationPointIndex": 1}}})"),
+                    {.config = R"({"squadFormationPoints": {"value": [[3, 0, 0], [-3, 0, 0]]}})"});
+    Character& worker = play.Get<Character>("Worker");
+    ASSERT_TRUE(play.RunUntil([&] { return worker.Leader(); }, 3s));
+    play.Run(3s);
+    EXPECT_EQ(worker.followerAbility->positionIndex, 0);
+    EXPECT_LT(FlatDistance(worker.Position(), play.Player() + west * 3.0f), 0.3f);
+
+    worker.followerAbility->formationPointIndex = 2;
+    play.Run(3s);
+    EXPECT_GT(play.TakeErrors(), 0);
+    EXPECT_LT(FlatDistance(worker.Position(), play.Player()), 1.2f);
+}
+
 TEST(Squad, FollowsAroundAWallAndComesToRestFacingTheLeader) {
     Playground play(FlatWith(R"({"layer": "Obstacle", "position": [0, 1, -5],
                                  "components": {"BoxCollider": {"size": [8, 2, 1]}}})"));

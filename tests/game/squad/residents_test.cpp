@@ -6,11 +6,11 @@
 #include "game/core/saves/saves.h"
 #include "game/flow/segments/location_segment.h"
 #include "game/flow/win/win.h"
-#include "game/squad/characters/character_skin.h"
 #include "game/squad/characters/character_woodminer_ability.h"
 #include "game/squad/leader/character_layer_control.h"
 #include "game/squad/rescue/character_rescue_ability.h"
 #include "game/squad/residents/resident.h"
+#include "game/squad/residents/resident_components.h"
 #include "game/squad/residents/resident_group.h"
 #include "game/squad/residents/resident_help_cloud.h"
 #include "game/ui/localization/localization_manager.h"
@@ -62,10 +62,13 @@ TEST_F(Trapped, JoinAsWorkersOnceUncoveredAndMoveIntoTheFinishedHouse) {
     EXPECT_FALSE(Ben().wasInhabited);
     EXPECT_EQ(SquadOf(play).MemberAt(0), Ben().character.Get());
 
-    const SceneObject& model = Ada().character->modelRootTransform->Object();
-    ASSERT_TRUE(play.RunUntil([&] { return !model.IsActive(); }, 10s));
-    EXPECT_LT(Distance(Ada().Position(), site.GetBuilding()->residentsPath.back()->Position()),
-              0.5f);
+    const Entity ada = Ada().character->entityId;
+    ASSERT_TRUE(play.RunUntil(
+        [&] { return !play.GetWorld().Has<components::ResidentSettlement>(ada); }, 10s));
+    play.Run(0.5s);
+    EXPECT_LT(FlatDistance(Ada().Position(), site.GetBuilding()->residentsPath.back()->Position()),
+              0.2f);
+    EXPECT_TRUE(Ada().character->modelRootTransform->Object().IsActive());
 
     play->saves->SaveLevel();
     play.Restart();
@@ -158,6 +161,42 @@ TEST(Residents, ComeBackApartAfterARestartAndAllJoinAgain) {
     EXPECT_TRUE(play.RunUntil([&] { return SquadOf(play).joinedCharactersCount == count; }, 10s));
 }
 
+TEST(Residents, MoveIntoTheirHouseTogetherWithoutHoldingEachOtherUpOnTheWay) {
+    Playground play(FlatWith(R"(
+        {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
+         "components": {"Ruins": {
+             "id": 1, "residents": ["Ada", "Ben", "Cy"], "buildingResidentsAmount": 3,
+             "buildingPrice": {"prices": [
+                 {"collectableResource": "data/resources/rubble", "price": 2}]}}},
+         "overrides": {"Heap": {"children": [
+             {"template": "worksites/pieces/rocks", "copies": [[0, 0, -2]]}]}},
+         "children": [
+             {"name": "Ada", "template": "squad/resident", "position": [0.3, 0, -2]},
+             {"name": "Ben", "template": "squad/resident", "position": [-0.5, 0, -2.2]},
+             {"name": "Cy", "template": "squad/resident", "position": [0.8, 0, -1.8]}]},
+        {"name": "Far", "template": "worksites/heaps/fallen_house", "position": [20, 0, -20]})"));
+    ASSERT_TRUE(play.WalkTo(north * 3.0f));
+    const Ruins& site = play.Get<Ruins>("Site");
+    ASSERT_TRUE(play.RunUntil([&] { return site.IsBuildingFinished(); }));
+    play.Steer(west, 0.4s);
+
+    const std::vector<Resident*> settlers{&play.Get<Resident>("Ada"), &play.Get<Resident>("Ben"),
+                                          &play.Get<Resident>("Cy")};
+    ASSERT_TRUE(play.RunUntil(
+        [&] {
+            return std::ranges::none_of(settlers, [&](const Resident* settler) {
+                return play.GetWorld().Has<components::ResidentSettlement>(
+                    settler->character->entityId);
+            });
+        },
+        10s));
+    play.Run(0.5s);
+    const Vec3 inside = site.GetBuilding()->residentsPath.back()->Position();
+    for (const Resident* settler : settlers) {
+        EXPECT_LT(FlatDistance(settler->Position(), inside), 0.2f) << settler->Object().name;
+    }
+}
+
 TEST(ResidentGroup, StandsFirmInItsRingUntilPaidForAndThenJoinsOneByOne) {
     Playground play(FlatWith(R"({"template": "squad/resident_group", "position": [0, 0, 12]})"));
     ResidentGroup& group = play.Get<ResidentGroup>("ResidentGroup");
@@ -189,8 +228,16 @@ TEST(ResidentGroup, LetsGoOfThoseWhoMoveIntoTheHousesOfAWonLevel) {
     site.SetSaveData(site.GetSaveDataAsCompleted());
     ASSERT_TRUE(play.RunUntil([&] { return play->win->Check() || !play->win->allow; }));
 
-    const SceneObject& group = play.Object("ResidentGroup");
-    EXPECT_TRUE(play.RunUntil([&] { return !group.FindFirst<CharacterSkin>(); }, 10s));
+    const Vec3 inside = site.GetBuilding()->residentsPath.back()->Position();
+    const auto members = play.Object("ResidentGroup").FindAll<Resident>();
+    ASSERT_FALSE(members.empty());
+    EXPECT_TRUE(play.RunUntil(
+        [&] {
+            return std::ranges::all_of(members, [&](const Resident* member) {
+                return member->wasInhabited && FlatDistance(member->Position(), inside) < 0.3f;
+            });
+        },
+        10s));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "game/core/game.h"
+#include "game/core/game_config.h"
 #include "game/core/shop_items.h"
 #include "game/core/skins.h"
 #include "game/core/upgrades/upgrade_assets.h"
@@ -12,6 +14,7 @@
 #include "game/squad/characters/characters.h"
 #include "game/squad/characters/player.h"
 #include "game/squad/health/character_death.h"
+#include "game/squad/leader/character_follower_ability.h"
 #include "game/squad/rescue/character_rescue_ability.h"
 #include "game/squad/residents/resident.h"
 #include "tools/content/checks/campaign.h"
@@ -171,11 +174,31 @@ void CheckBodies(const Campaign& campaign, Findings& findings) {
     }
 }
 
+void CheckFormationPoints(const Campaign& campaign, Findings& findings) {
+    const Game* game = campaign.Manager<Game>();
+    const GameConfig* config = game ? game->gameConfig : nullptr;
+    if (!config || !config->squadFormationPoints) {
+        return;
+    }
+    const int points = std::ssize(config->squadFormationPoints->value);
+    for (const Character* character : AllCharacters(campaign)) {
+        const auto* follower = character->GetComponent<CharacterFollowerAbility>();
+        if (follower && follower->alwaysUseFormationPoint &&
+            (follower->formationPointIndex < 0 || follower->formationPointIndex >= points)) {
+            findings.In(*follower).Report(
+                "formationPointIndex",
+                fmt::format("{} names no point of the {} in {}", follower->formationPointIndex,
+                            points, config->squadFormationPoints->Name()));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckCharacters(const Campaign& campaign, Findings& findings) {
     CheckBodies(campaign, findings);
     CheckAnimations(campaign, findings);
+    CheckFormationPoints(campaign, findings);
 }
 
 }  // namespace rebloom

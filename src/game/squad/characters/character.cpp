@@ -9,6 +9,7 @@
 #include "game/core/extensions.h"
 #include "game/core/game.h"
 #include "game/core/game_config.h"
+#include "game/core/game_layers.h"
 #include "game/squad/characters/character_builder_ability.h"
 #include "game/squad/characters/character_camera_target.h"
 #include "game/squad/characters/character_change_skin_ability.h"
@@ -145,6 +146,11 @@ void Character::ShrinkAway() {
 
 void Character::Settlement(Building& building) {
     GetWorld().Ensure<components::ResidentSettlement>(entityId) = {building};
+    // Those who move into one house share its path: bumping into each other, two could hold each
+    // other off one of its points for good.
+    if (layerControl) {
+        layerControl->SetDefaultLayer(GetGame().layers->transparentCharacterLayer);
+    }
     AddPathfindingAbility();
     pathfindingAbility->SetTarget(building.residentsPath.front()->Position());
     pathfindingAbility->hasReachedDestination = false;

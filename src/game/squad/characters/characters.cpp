@@ -33,7 +33,9 @@ void Characters::LoadPlayer() {
     loadedPlayer = GetScene().Instantiate(playerPrefab, nullptr, position);
     loadedPlayer->Init(*this);
     UpdatePlayerSkin(true);
-    UpdateSkinPowers();
+    if (game->skins->selectedSkin) {
+        UpdateSkinPowers();
+    }
 }
 
 void Characters::UnloadPlayer() {
@@ -80,6 +82,8 @@ void Characters::CreateUnlimitedDog() {
                                             player.Rotation());
     dog.Init(*this);
     loadedPlayer->leaderAbility->AttachFollower(*dog.followerAbility);
+    // Made where the player stands, the dog is at its target already: a teleport left to the path
+    // follower would wait until the dog first walks, and then take it back to this spot.
     dog.followerAbility->TeleportToSquadFormationPoint();
     loadedUnlimitedDog = dog;
     game->offScreenIndicators->CreateDogIndicator(dog);

@@ -30,7 +30,8 @@ public:
 
     void Init(Game& root);
 
-    /// At the loaded level's spawn marker for the current experience level.
+    /// At the loaded level's spawn marker for the current experience level. Without a selected
+    /// skin, the player keeps the resistances of its template.
     void LoadPlayer();
     /// The dog is a child of the level, and goes with that.
     void UnloadPlayer();

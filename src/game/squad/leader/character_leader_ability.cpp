@@ -37,7 +37,12 @@ CharacterFollowerAbility* CharacterLeaderAbility::FollowerAt(int slot) const {
 }
 
 Vec3 CharacterLeaderAbility::FormationOffset(int pointIndex) const {
-    return GetGame().gameConfig->squadFormationPoints->value.at(pointIndex) * formationScale;
+    const std::vector<Vec3>& points = GetGame().gameConfig->squadFormationPoints->value;
+    if (pointIndex < 0 || pointIndex >= std::ssize(points)) {
+        LogError("{}: the squad has no formation point {}", Object().name, pointIndex);
+        return {};
+    }
+    return points[pointIndex] * formationScale;
 }
 
 int CharacterLeaderAbility::FindFirstSlot(auto isWanted) const {

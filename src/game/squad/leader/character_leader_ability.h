@@ -31,7 +31,8 @@ public:
     bool IsFull() const { return joinedCharactersCount == SlotCount(); }
     /// Null for a free slot, and for a member that has left the simulation.
     Character* MemberAt(int slot) const;
-    /// Where a formation point lies from the formation's centre.
+    /// Where a formation point lies from the formation's centre. An index past the formation logs
+    /// an error and gives the centre itself.
     Vec3 FormationOffset(int pointIndex) const;
 
     /// These three give the lowest such slot, or -1.

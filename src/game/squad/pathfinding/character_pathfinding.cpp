@@ -16,9 +16,6 @@ using Ability = CharacterPathfindingAbility;
 
 constexpr float sampleRadius = 20.0f;
 constexpr float buildingReach = 0.5f;
-/// A walker slows down over this much of the end of its way. At full speed it would overshoot and
-/// turn back, or stutter behind a target that moves.
-constexpr float brakingTime = Time::longestFrame;
 
 struct Waypoint {
     Vec3 position;
@@ -70,10 +67,14 @@ Waypoint NextWaypoint(const Ability& ability, Vec3 position, NavRoute& route,
     return {path.Corners()[1], path.cornerCount == 2};
 }
 
-void WalkToward(AdvancedWalkerController& walker, Vec3 position, Waypoint waypoint) {
+/// Full speed, but no further than the end of the way: a frame that carried a walker past it would
+/// make it turn back, and past it again, for as long as frames are that long.
+void WalkToward(AdvancedWalkerController& walker, Vec3 position, Waypoint waypoint,
+                float frameTime) {
     const Vec3 way = ProjectOnPlane(waypoint.position - position, walker.Object().Up());
-    const float pace =
-        waypoint.isLast ? Fraction(Length(way), walker.movementSpeed * brakingTime) : 1.0f;
+    const float stride = walker.movementSpeed * frameTime;
+    const float left = Length(way);
+    const float pace = waypoint.isLast && left < stride ? left / stride : 1.0f;
     walker.SetManualVelocity(Normalized(way) * pace);
 }
 
@@ -106,7 +107,8 @@ void CharacterPathfinding::Run(World& world, Game&) {
         SampleTarget(ability, navigation);
         if (!IsAtTarget(ability, position)) {
             NavRoute& route = world.Ensure<components::CharacterRoute>(entity).value;
-            WalkToward(walker, position, NextWaypoint(ability, position, route, navigation));
+            WalkToward(walker, position, NextWaypoint(ability, position, route, navigation),
+                       GetTime().delta);
             if (ability.teleportToDestination) {
                 Teleport(ability, navigation);
             }

@@ -2,11 +2,9 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/core/game.h"
-#include "game/core/game_layers.h"
 #include "game/squad/characters/character_components.h"
 #include "game/squad/characters/character_pathfinding_ability.h"
 #include "game/squad/characters/characters.h"
-#include "game/squad/leader/character_layer_control.h"
 #include "game/squad/leader/character_leader_ability.h"
 #include "game/squad/residents/resident.h"
 #include "game/squad/residents/resident_components.h"
@@ -49,11 +47,6 @@ void SendResidentsHome(CharacterLeaderAbility& squad, Building& house) {
         settler.LeaveSquad(true);
         settler.Settlement(house);
     }
-}
-
-/// Settlers don't jostle at the door, and past it no wall stops them.
-Layer SettlerLayer(const GameLayers& layers, bool isPastTheDoor) {
-    return isPastTheDoor ? layers.lyingCharacterLayer : layers.transparentCharacterLayer;
 }
 
 }  // namespace
@@ -111,24 +104,21 @@ void DetachResidentsForSettlement::Run(World& world, Game& game) {
     }
 }
 
-void ResidentSettlement::Run(World& world, Game& game) {
+void ResidentSettlement::Run(World& world, Game&) {
     for (auto [entity, settlement, pathfinding] :
          world.Filter<components::ResidentSettlement, components::CharacterPathfindingAbility>()) {
         CharacterPathfindingAbility& walk = *pathfinding.value;
-        const Character& settler = *walk.character;
         const auto& path = settlement.building->residentsPath;
         int& point = settlement.currentPointIndex;
 
+        // The next point is aimed at in the frame its predecessor is reached, so that the arrival
+        // there is not taken for one at the next point as well.
         if (walk.hasReachedDestination && ++point == std::ssize(path)) {
-            settler.modelRootTransform->Object().SetActive(false);
             world.Remove<components::ResidentSettlement>(entity);
             continue;
         }
         walk.goThroughObstacles = point > 0;
         walk.SetTarget(path[point]->Position());
-        if (settler.layerControl) {
-            settler.layerControl->SetDefaultLayer(SettlerLayer(*game.layers, point > 0));
-        }
     }
 }
 

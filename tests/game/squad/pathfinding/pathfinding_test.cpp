@@ -44,6 +44,29 @@ TEST_F(Pathfinding, WalksRoundAWallAndComesToRestUnlessToldToGoStraight) {
     EXPECT_NEAR(rambler.Position().x, 0.5f + rambler.ColliderRadius(), 0.05f);
 }
 
+TEST_F(Pathfinding, GoesAtFullSpeedRightUpToItsPoint) {
+    const Vec3 point = start + east * 3.0f;
+    ability.SetTarget(point);
+    ASSERT_TRUE(play.RunUntil([&] { return Distance(rambler.Position(), point) < 0.5f; }));
+    const AdvancedWalkerController& walker = *rambler.advancedWalkerController;
+    EXPECT_NEAR(Length(walker.GetMovementVelocity()), walker.movementSpeed, 0.01f);
+}
+
+TEST_F(Pathfinding, LandsOnItsPointInLongFramesInsteadOfSwingingPastIt) {
+    const auto runLongFrames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            play.GetEngine().RunFrame(Time::longestFrame);
+        }
+    };
+    for (const float way : {2.0f, 2.15f, 2.3f, 2.45f, 2.6f}) {
+        const Vec3 point = rambler.Position() + north * way;
+        ability.SetTarget(point);
+        runLongFrames(20);
+        EXPECT_TRUE(ability.hasReachedDestination) << way;
+        EXPECT_LT(Distance(rambler.Position(), point), 0.2f) << way;
+    }
+}
+
 TEST_F(Pathfinding, HowNearCountsAsArrived) {
     const struct {
         Vec3 offset;
@@ -83,7 +106,8 @@ TEST_F(Pathfinding, ATeleportWaitsUntilThereIsSomewhereToGoAndLandsOnTheMesh) {
     play.RunFrames();
     EXPECT_NEAR(rambler.Position().x, -20.0f, 0.01f);
     ASSERT_TRUE(Arrives());
-    EXPECT_LT(Distance(rambler.Position(), start), 0.25f);
+    play.Run(0.5s);
+    EXPECT_LT(Distance(rambler.Position(), start), 0.2f);
 }
 
 TEST_F(Pathfinding, OneSentAwayGoesOnlyAtTheEndOfItsWholePath) {
