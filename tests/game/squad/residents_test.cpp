@@ -197,6 +197,42 @@ TEST(Residents, MoveIntoTheirHouseTogetherWithoutHoldingEachOtherUpOnTheWay) {
     }
 }
 
+TEST(Residents, WalkThroughEveryPointOfTheirHousesPath) {
+    Playground play(FlatWith(R"(
+        {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
+         "components": {"Ruins": {
+             "id": 1, "residents": ["Ada"], "buildingResidentsAmount": 1,
+             "buildingPrice": {"prices": [
+                 {"collectableResource": "data/resources/rubble", "price": 2}]}}},
+         "overrides": {"Heap": {"children": [
+             {"template": "worksites/pieces/rocks", "copies": [[0, 0, -2]]}]}},
+         "children": [{"name": "Ada", "template": "squad/resident", "position": [0.3, 0, -2]}]},
+        {"name": "Far", "template": "worksites/heaps/fallen_house", "position": [20, 0, -20]})"));
+    ASSERT_TRUE(play.WalkTo(north * 3.0f));
+    const Ruins& site = play.Get<Ruins>("Site");
+    ASSERT_TRUE(play.RunUntil([&] { return site.GetBuilding() != nullptr; }));
+    // A porch beside the gate, on the way in.
+    auto& path = site.GetBuilding()->residentsPath;
+    ASSERT_EQ(path.size(), 2u);
+    SceneObject& porch = play.GetScene().Create("Porch");
+    porch.SetPosition(path.front()->Position() + east * 2.0f);
+    path.insert(path.begin() + 1, Ref<Transform>(porch));
+    ASSERT_TRUE(play.RunUntil([&] { return site.IsBuildingFinished(); }));
+
+    const Resident& ada = play.Get<Resident>("Ada");
+    float nearestToPorch = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(play.RunUntil(
+        [&] {
+            nearestToPorch =
+                std::min(nearestToPorch, FlatDistance(ada.Position(), porch.Position()));
+            return !play.GetWorld().Has<components::ResidentSettlement>(ada.character->entityId);
+        },
+        10s));
+    EXPECT_LT(nearestToPorch, 0.2f);
+    play.Run(0.5s);
+    EXPECT_LT(FlatDistance(ada.Position(), path.back()->Position()), 0.2f);
+}
+
 TEST(ResidentGroup, StandsFirmInItsRingUntilPaidForAndThenJoinsOneByOne) {
     Playground play(FlatWith(R"({"template": "squad/resident_group", "position": [0, 0, 12]})"));
     ResidentGroup& group = play.Get<ResidentGroup>("ResidentGroup");

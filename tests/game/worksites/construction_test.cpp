@@ -1,5 +1,6 @@
 #include "engine/canvas/text.h"
 #include "engine/physics/collider.h"
+#include "game/squad/health/character_death.h"
 #include "game/ui/widgets/transform_mover.h"
 #include "game/worksites/construction/building_part.h"
 #include "game/worksites/construction/building_progress_bar.h"
@@ -67,6 +68,15 @@ TEST(Construction, StartsOnlyOnceThePlayerLetsGo) {
     EXPECT_EQ(site.GetBuilding(), nullptr);
 
     play.ReleaseStick();
+    EXPECT_TRUE(play.RunUntil([&] { return site.GetBuilding() != nullptr; }, 2s));
+}
+
+TEST(Construction, IsStartedAlsoByAPlayerWhoLiesDeadAtThePlot) {
+    Playground play(LevelWith(SiteAt(outOfReach)));
+    Ruins& site = Site(play);
+    SkipToPlot(site);
+    play.GetPlayer().death->Kill();
+    play.GetPlayer().Teleport(site.Position() + south * 3.4f);  // within reach of the border
     EXPECT_TRUE(play.RunUntil([&] { return site.GetBuilding() != nullptr; }, 2s));
 }
 

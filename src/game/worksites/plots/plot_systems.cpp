@@ -3,16 +3,17 @@
 #include "game/core/game.h"
 #include "game/core/nearest.h"
 #include "game/core/work_pause.h"
+#include "game/squad/characters/character.h"
 #include "game/squad/characters/character_builder_ability.h"
 #include "game/squad/characters/character_components.h"
 #include "game/squad/characters/character_pathfinding_ability.h"
+#include "game/squad/leader/steering.h"
 #include "game/squad/walker/advanced_walker_controller.h"
 #include "game/worksites/construction/building.h"
 #include "game/worksites/plots/building_cell.h"
 #include "game/worksites/plots/building_cell_leave_area.h"
 #include "game/worksites/plots/plots_components.h"
 #include "game/worksites/ruins/ruins.h"
-#include "game/worksites/worker.h"
 
 namespace rebloom {
 
@@ -101,7 +102,9 @@ void systems::CharacterTouchBuildingCell::Run(World& world, Game& game) {
     for (auto [entity, ability] : world.Filter<Builder>()) {
         const CharacterBuilderAbility& builder = *ability.value;
         BuildingCell* plot = builder.nearestBuildingCell.Get();
-        if (!IsFreeToWork(*builder.character) || !plot || plot->createdBuilding ||
+        // One who lies dead at a plot starts it as well; only a steered player passes by.
+        const bool isPassing = builder.character->player && IsPlayerSteering(game);
+        if (isPassing || !plot || plot->createdBuilding ||
             builder.distanceToNearestBuildingCell >= builder.activationDistance) {
             continue;
         }
