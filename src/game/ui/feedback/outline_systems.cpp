@@ -45,20 +45,23 @@ void ClearAllOutlines::Run(World& world, Game&) {
 }
 
 void Outline::Run(World& world, Game& game) {
-    AddRequested(world, game);
+    if (!AddRequested(world, game)) {
+        return;
+    }
     FadeOutUnwanted(world);
     FadeByDistance(world, game);
 }
 
-void Outline::AddRequested(World& world, const Game& game) const {
+bool Outline::AddRequested(World& world, const Game& game) const {
     for (auto [entity, body] : world.Filter<components::SceneObject>()
                                    .With<components::ShouldHaveOutline>()
                                    .Without<components::Outline>()) {
-        if (body.sceneObject) {
-            world.Add(entity,
-                      components::Outline{EnsureEffect(*body.sceneObject, *game.gameConfig)});
+        if (!body.sceneObject) {
+            return false;
         }
+        world.Add(entity, components::Outline{EnsureEffect(*body.sceneObject, *game.gameConfig)});
     }
+    return true;
 }
 
 void Outline::FadeOutUnwanted(World& world) const {

@@ -21,7 +21,8 @@ public:
 private:
     void Run(World& world, Game& game) override;
 
-    void AddRequested(World& world, const Game& game) const;
+    /// False, having stopped, at a request whose object is gone: the frame's outlines then rest.
+    bool AddRequested(World& world, const Game& game) const;
     void FadeOutUnwanted(World& world) const;
     void FadeByDistance(World& world, const Game& game) const;
     float FadeStep() const { return fadeSpeed * GetTime().delta; }
