@@ -1,5 +1,6 @@
 #include "game/ui/guidance/off_screen_indicators.h"
 
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/ecs/world.h"
 #include "game/core/game.h"
@@ -38,6 +39,18 @@ float DistanceToBox(Vec2 start, Vec2 direction, const Rect& box) {
         }
     }
     return entry > 0.0f && entry < exit ? entry : unlimited;
+}
+
+/// On the screen, around an obstacle and all of it that is drawn, such as a badge that hangs out.
+Rect DrawnBox(const RectTransform& obstacle) {
+    Rect pixels = obstacle.ScreenRect();
+    for (const Graphic* part : obstacle.Object().FindAll<Graphic>()) {
+        if (part->IsEnabled()) {
+            const Rect drawn = part->Box().ScreenRect();
+            pixels = {glm::min(pixels.min, drawn.min), glm::max(pixels.max, drawn.max)};
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -160,7 +173,7 @@ const std::vector<Rect>& OffScreenIndicators::ObstacleRects(ObstacleBoxes& boxes
         boxes.pixels.clear();
         for (const Ref<RectTransform>& obstacle : obstacles) {
             if (obstacle->Object().IsActive()) {
-                boxes.pixels.push_back(obstacle->ScreenRect());
+                boxes.pixels.push_back(DrawnBox(*obstacle));
             }
         }
     }

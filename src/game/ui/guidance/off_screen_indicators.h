@@ -10,7 +10,9 @@ class Location;
 class OffScreenIndicator;
 class Ruins;
 
-/// Marks a box of the interface that would cover an indicator, which therefore stops short of it.
+/// Marks a part of the interface that would cover an indicator, which therefore stops short of it,
+/// or a label over the world, which fades while under it. It covers its box and all that is drawn
+/// under it.
 class OffScreenIndicatorObstacle : public CanvasElement {};
 
 /// Makes and destroys the indicators. Whatever one points at keeps it as its `offScreenIndicator`.
