@@ -3,6 +3,7 @@
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/ecs/world.h"
+#include "engine/window/input.h"
 #include "game/core/game.h"
 #include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
@@ -42,11 +43,15 @@ float DistanceToBox(Vec2 start, Vec2 direction, const Rect& box) {
 }
 
 /// On the screen, around an obstacle and all of it that is drawn, such as a badge that hangs out.
-Rect DrawnBox(const RectTransform& obstacle) {
-    Rect pixels = obstacle.ScreenRect();
-    for (const Graphic* part : obstacle.Object().FindAll<Graphic>()) {
-        if (part->IsEnabled()) {
-            const Rect drawn = part->Box().ScreenRect();
+/// None once it has slid off the screen, as all of it has.
+std::optional<Rect> DrawnBox(const RectTransform& box, const auto& parts, const Rect& screen) {
+    Rect pixels = box.ScreenRect();
+    if (pixels.Intersection(screen).IsEmpty()) {
+        return std::nullopt;
+    }
+    for (const auto& [graphic, partBox] : parts) {
+        if (graphic->Object().IsActive() && graphic->IsEnabled()) {
+            const Rect drawn = partBox->ScreenRect();
             pixels = {glm::min(pixels.min, drawn.min), glm::max(pixels.max, drawn.max)};
         }
     }
@@ -60,7 +65,10 @@ void OffScreenIndicators::Init(Game& root) {
     game = root;
     for (const auto* obstacle :
          root.ui->Object().FindAll<OffScreenIndicatorObstacle>(Search::IncludeInactive)) {
-        obstacles.emplace_back(obstacle->Box());
+        Obstacle& added = obstacles.emplace_back(Obstacle{.box = obstacle->Box()});
+        for (Graphic* part : obstacle->Object().FindAll<Graphic>(Search::IncludeInactive)) {
+            added.parts.push_back({*part, part->Box()});
+        }
     }
 }
 
@@ -171,9 +179,12 @@ const std::vector<Rect>& OffScreenIndicators::ObstacleRects(ObstacleBoxes& boxes
     if (const int64_t frame = GetTime().frame; frame != boxes.frame) {
         boxes.frame = frame;
         boxes.pixels.clear();
-        for (const Ref<RectTransform>& obstacle : obstacles) {
-            if (obstacle->Object().IsActive()) {
-                boxes.pixels.push_back(DrawnBox(*obstacle));
+        const Rect screen{Vec2(0.0f), GetScene().Get<Input>().ScreenSize()};
+        for (const auto& [box, parts] : obstacles) {
+            if (box->Object().IsActive()) {
+                if (const std::optional<Rect> pixels = DrawnBox(*box, parts, screen)) {
+                    boxes.pixels.push_back(*pixels);
+                }
             }
         }
     }

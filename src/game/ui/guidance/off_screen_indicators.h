@@ -6,6 +6,7 @@ namespace rebloom {
 
 class Character;
 class Game;
+class Graphic;
 class Location;
 class OffScreenIndicator;
 class Ruins;
@@ -66,7 +67,16 @@ private:
     };
     const std::vector<Rect>& ObstacleRects(ObstacleBoxes& boxes) const;
 
-    std::vector<Ref<RectTransform>> obstacles;
+    struct Obstacle {
+        struct Part {
+            Ref<Graphic> graphic;
+            Ref<RectTransform> box;
+        };
+        Ref<RectTransform> box;
+        /// All that it may draw, switched on or off, found once: nothing is added under it later.
+        std::vector<Part> parts;
+    };
+    std::vector<Obstacle> obstacles;
     // The tips ask in the late systems, the labels in their late updates: each keeps its own look.
     mutable ObstacleBoxes obstaclesBeforeTips;
     mutable ObstacleBoxes obstaclesBeforeLabels;
