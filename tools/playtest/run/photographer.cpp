@@ -10,6 +10,7 @@
 #include "tools/playtest/drivers/bargains.h"
 #include "tools/playtest/drivers/screens.h"
 #include "tools/playtest/drivers/thumb.h"
+#include "tools/playtest/run/near_black.h"
 
 namespace rebloom {
 namespace {
@@ -65,12 +66,22 @@ void Photographer::AfterFrame(const Game& game) {
     const std::string previous = std::exchange(subject, SubjectOf(game));
     framesOnSubject = subject == previous ? framesOnSubject + 1 : 0;
     if (!subject.empty() && framesOnSubject == framesToSettle && taken.insert(subject).second) {
-        Draw(game);
-        if (!SavePng(renderer->ReadPixels(), directory / (subject + ".png"))) {
-            LogError("The picture of \"{}\" is lost", subject);
-        }
+        Take(game);
     } else if (game.GetTime().frame % framesBetweenSamples == 0) {
         Draw(game);
+    }
+}
+
+void Photographer::Take(const Game& game) {
+    Draw(game);
+    const Bitmap picture = renderer->ReadPixels();
+    const std::string file = subject + ".png";
+    if (!SavePng(picture, directory / file)) {
+        LogError("The picture of \"{}\" is lost", subject);
+    }
+    if (const std::optional<NearBlack> dark = FindNearBlack(picture)) {
+        LogError("{} has {} pixels near black, which is no colour of ours, the first at ({}, {})",
+                 file, dark->count, dark->x, dark->y);
     }
 }
 

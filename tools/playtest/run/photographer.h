@@ -11,7 +11,8 @@ namespace rebloom {
 class Game;
 
 /// Saves one picture of each screen that a run meets, and of each level at its start, its middle
-/// and its win. Between those it draws now and then, to find the costliest view.
+/// and its win, and logs an error for a picture that holds black. Between those it draws now and
+/// then, to find the costliest view.
 class Photographer {
 public:
     /// Null, with the reason in `error`, when it can't draw or can't write there.
@@ -23,6 +24,7 @@ public:
     DrawStats Peak() const { return peak; }
 
 private:
+    void Take(const Game& game);
     void Draw(const Game& game);
 
     std::unique_ptr<OffscreenRenderer> renderer;

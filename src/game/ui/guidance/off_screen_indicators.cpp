@@ -1,7 +1,9 @@
 #include "game/ui/guidance/off_screen_indicators.h"
 
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/ecs/world.h"
+#include "engine/window/input.h"
 #include "game/core/game.h"
 #include "game/flow/location/location.h"
 #include "game/flow/location/locations.h"
@@ -19,12 +21,35 @@ namespace rebloom {
 REGISTER_COMPONENT(OffScreenIndicatorObstacle);
 REGISTER_COMPONENT(OffScreenIndicators);
 
+namespace {
+
+/// On the screen, around an obstacle and all of it that is drawn, such as a badge that hangs out.
+/// None once it has slid off the screen, as all of it has.
+std::optional<Rect> DrawnBox(const RectTransform& box, const auto& parts, const Rect& screen) {
+    Rect pixels = box.ScreenRect();
+    if (pixels.Intersection(screen).IsEmpty()) {
+        return std::nullopt;
+    }
+    for (const auto& [graphic, partBox] : parts) {
+        if (graphic->Object().IsActive() && graphic->IsEnabled()) {
+            const Rect drawn = partBox->ScreenRect();
+            pixels = {glm::min(pixels.min, drawn.min), glm::max(pixels.max, drawn.max)};
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
 void OffScreenIndicators::Init(Game& root) {
     LogInfo("OffScreenIndicators.Init()");
     game = root;
     for (const auto* obstacle :
          root.ui->Object().FindAll<OffScreenIndicatorObstacle>(Search::IncludeInactive)) {
-        obstacles.emplace_back(obstacle->Box());
+        Obstacle& added = obstacles.emplace_back(Obstacle{.box = obstacle->Box()});
+        for (Graphic* part : obstacle->Object().FindAll<Graphic>(Search::IncludeInactive)) {
+            added.parts.push_back({*part, part->Box()});
+        }
     }
 }
 
@@ -125,9 +150,12 @@ const std::vector<Rect>& OffScreenIndicators::ObstacleRects() const {
     if (const int64_t frame = GetTime().frame; frame != obstaclesFrame) {
         obstaclesFrame = frame;
         obstaclePixels.clear();
-        for (const Ref<RectTransform>& obstacle : obstacles) {
-            if (obstacle->Object().IsActive()) {
-                obstaclePixels.push_back(obstacle->ScreenRect());
+        const Rect screen{Vec2(0.0f), GetScene().Get<Input>().ScreenSize()};
+        for (const auto& [box, parts] : obstacles) {
+            if (box->Object().IsActive()) {
+                if (const std::optional<Rect> pixels = DrawnBox(*box, parts, screen)) {
+                    obstaclePixels.push_back(*pixels);
+                }
             }
         }
     }

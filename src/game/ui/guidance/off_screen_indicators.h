@@ -6,11 +6,13 @@ namespace rebloom {
 
 class Character;
 class Game;
+class Graphic;
 class Location;
 class OffScreenIndicator;
 class Ruins;
 
-/// Marks a box of the interface that labels over the world fade beneath (`ClearOfInterface`).
+/// Marks a part of the interface that labels over the world fade beneath (`ClearOfInterface`). It
+/// covers its box and all that is drawn under it.
 class OffScreenIndicatorObstacle : public CanvasElement {};
 
 /// Makes and destroys the indicators. Whatever one points at keeps it as its `offScreenIndicator`.
@@ -56,7 +58,16 @@ private:
     /// in a frame.
     const std::vector<Rect>& ObstacleRects() const;
 
-    std::vector<Ref<RectTransform>> obstacles;
+    struct Obstacle {
+        struct Part {
+            Ref<Graphic> graphic;
+            Ref<RectTransform> box;
+        };
+        Ref<RectTransform> box;
+        /// All that it may draw, switched on or off, found once: nothing is added under it later.
+        std::vector<Part> parts;
+    };
+    std::vector<Obstacle> obstacles;
     mutable std::vector<Rect> obstaclePixels;
     mutable int64_t obstaclesFrame = -1;
 };

@@ -16,6 +16,7 @@
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/button.h"
 #include "game/ui/root/progress_bar.h"
+#include "game/ui/root/rect_transform_mover.h"
 #include "game/ui/root/user_interface.h"
 #include "game/ui/skipits/no_skipits_view.h"
 #include "game/worksites/trees/tree_health_bar.h"
@@ -126,6 +127,7 @@ TEST(GameView, IsWholeOnEveryScreenInBothLanguages) {
     Playground play;
     GameView& view = *play->ui->gameView;
     view.DevAddResources(999'999);
+    view.upgradesViewButton->mover->Show();  // as in a level with headquarters
     for (const Vec2& screen : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960), Vec2(1920, 1080)}) {
         for (const char* language : {"eng", "rus"}) {
             play.GetInput().Resize(screen);
@@ -139,6 +141,10 @@ TEST(GameView, IsWholeOnEveryScreenInBothLanguages) {
                 const Rect box = control->Box().ScreenRect();
                 EXPECT_EQ(box.Intersection({{}, screen}), box);
                 EXPECT_GE(std::min(control->Box().Size().x, control->Box().Size().y), 120.0f);
+                for (const Text* label : control->Object().FindAll<Text>()) {
+                    EXPECT_LE(label->Arranged().Size().x, control->Box().Size().x)
+                        << '"' << label->GetText() << "\" is wider than its button";
+                }
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "game/flow/segments/location_segment.h"
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
+#include "game/squad/health/character_health.h"
 #include "game/ui/guidance/clear_of_interface.h"
 #include "game/ui/guidance/guidance_components.h"
 #include "game/ui/guidance/off_screen_indicator.h"
@@ -20,6 +21,7 @@
 #include "game/ui/root/user_interface.h"
 #include "game/ui/widgets/ui_pulsation.h"
 #include "game/worksites/ruins/ruins_piece.h"
+#include "tests/game/perks/offers.h"
 #include "tests/game/squad/squad_support.h"
 #include "tests/game/worksites/sites.h"
 
@@ -232,6 +234,32 @@ TEST(Label, FadesWhileItHangsUnderACounterAndComesBackBesideIt) {
     play.Get<RectTransformMover>("Materials/Rubble/Content").Hide();
     play.Run(0.5s);
     EXPECT_EQ(alpha(), 1.0f) << "the counter has slid away";
+}
+
+TEST(Label, FadesUnderEveryPartOfTheHeadsUpDisplayAlsoWhereItHangsOutOfItsPanel) {
+    // A perk is on offer, and the player stands on frost until it hurts, so that its warning shows.
+    Playground play(FlatWith(R"({"template": "worksites/areas/frost",
+        "components": {"TextureAreaDamage": {"damage": 1}}})"),
+                    WithPerk("dynamite", R"("triggeringType": "byEvent")"));
+    play->perks->dynamitePerk->Activate();
+    ASSERT_TRUE(play.RunUntil([&] { return play.GetPlayer().health->currentHealth < 100; }));
+    play.RunFrames();
+    const auto isCovered = [&](Vec2 pixel) {
+        return play->offScreenIndicators->Covers({pixel - 1.0f, pixel + 1.0f});
+    };
+    // Where each part lies beyond the box of the panel that it belongs to, or belongs to none.
+    const std::pair<const char*, Vec2> parts[] = {
+        {"LevelBar/Badge", {0.1f, 0.5f}},
+        {"HealthBar/Health/Icon", {0.5f, 0.02f}},
+        {"PerksView/Buttons/Dynamite/Slider/Pulse/Medal/Caption", {0.5f, 0.1f}},
+        {"PerksView/Buttons/Dynamite/Slider/Free/Tag", {0.5f, 0.95f}},
+        {"Hazards/Frost", {0.5f, 0.5f}},
+        {"MainMenuView/Column/Settings", {0.5f, 0.5f}},
+    };
+    for (const auto& [path, share] : parts) {
+        EXPECT_TRUE(isCovered(play.Get<RectTransform>(path).ScreenRect().At(share))) << path;
+    }
+    EXPECT_FALSE(isCovered(play.GetInput().ScreenSize() / 2.0f));
 }
 
 TEST(Indicator, MarksAPlotUntilItsHouseStandsAlsoAfterARestart) {
