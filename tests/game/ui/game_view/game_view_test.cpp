@@ -141,9 +141,11 @@ TEST(GameView, IsWholeOnEveryScreenInBothLanguages) {
                 const Rect box = control->Box().ScreenRect();
                 EXPECT_EQ(box.Intersection({{}, screen}), box);
                 EXPECT_GE(std::min(control->Box().Size().x, control->Box().Size().y), 120.0f);
+                // Clear of the outline and of the rounded corners beside the caption.
+                constexpr float margin = 12.0f;
                 for (const Text* label : control->Object().FindAll<Text>()) {
-                    EXPECT_LE(label->Arranged().Size().x, control->Box().Size().x)
-                        << '"' << label->GetText() << "\" is wider than its button";
+                    EXPECT_LE(label->Arranged().Size().x, control->Box().Size().x - 2 * margin)
+                        << '"' << label->GetText() << "\" runs into its button's edge";
                 }
             }
         }

@@ -199,41 +199,45 @@ TEST(Indicator, SeesTheScreenUnderTheCountersAsAnyOtherPartOfIt) {
 }
 
 TEST(Label, FadesWhileItHangsUnderACounterAndComesBackBesideIt) {
-    Playground play("arrow_trail");
-    play.Run(1s);
-    SceneObject& world = play.GetLocation().Object();
-    Content& content = play.GetScene().Get<Content>();
-    SceneObject& cloud =
-        play.GetScene().Instantiate(content.LoadTemplate("squad/help_cloud"), &world);
-    const ClearOfInterface& fade = *cloud.FindFirst<ClearOfInterface>();
-    const auto alpha = [&] {
-        Inherited inherited;
-        fade.Pass(inherited);
-        return inherited.alpha;
-    };
-    const View camera = Camera::Main(play.GetScene())->GetView();
-    const auto hangAt = [&](Vec2 pixel) {
-        const Ray ray = camera.ScreenPointToRay(pixel);
-        cloud.SetPosition(ray.At(-ray.origin.y / ray.direction.y));
-    };
+    // A trapped resident's call, and the sign over a locked part of the level.
+    for (const char* path : {"squad/help_cloud", "levels/parts/segment_sign"}) {
+        SCOPED_TRACE(path);
+        Playground play("arrow_trail");
+        play.Run(1s);
+        SceneObject& world = play.GetLocation().Object();
+        Content& content = play.GetScene().Get<Content>();
+        SceneObject& label = play.GetScene().Instantiate(content.LoadTemplate(path), &world);
+        const ClearOfInterface* fade = label.FindFirst<ClearOfInterface>();
+        ASSERT_TRUE(fade);
+        const auto alpha = [&] {
+            Inherited inherited;
+            fade->Pass(inherited);
+            return inherited.alpha;
+        };
+        const View camera = Camera::Main(play.GetScene())->GetView();
+        const auto hangAt = [&](Vec2 pixel) {
+            const Ray ray = camera.ScreenPointToRay(pixel);
+            label.SetPosition(ray.At(-ray.origin.y / ray.direction.y));
+        };
 
-    const Rect counter = play.Get<RectTransform>("Materials/Rubble/Content").ScreenRect();
-    hangAt(counter.Center());
-    play.Run(0.5s);
-    EXPECT_EQ(alpha(), 0.0f) << "under the counter";
-    hangAt(camera.ScreenSize() / 2.0f);
-    play.RunFrames(2);
-    EXPECT_GT(alpha(), 0.0f);
-    EXPECT_LT(alpha(), 1.0f) << "it fades in, not at once";
-    play.Run(0.5s);
-    EXPECT_EQ(alpha(), 1.0f) << "in the open";
+        const Rect counter = play.Get<RectTransform>("Materials/Rubble/Content").ScreenRect();
+        hangAt(counter.Center());
+        play.Run(0.5s);
+        EXPECT_EQ(alpha(), 0.0f) << "under the counter";
+        hangAt(camera.ScreenSize() / 2.0f);
+        play.RunFrames(2);
+        EXPECT_GT(alpha(), 0.0f);
+        EXPECT_LT(alpha(), 1.0f) << "it fades in, not at once";
+        play.Run(0.5s);
+        EXPECT_EQ(alpha(), 1.0f) << "in the open";
 
-    hangAt(counter.Center());
-    play.Run(0.5s);
-    ASSERT_EQ(alpha(), 0.0f);
-    play.Get<RectTransformMover>("Materials/Rubble/Content").Hide();
-    play.Run(0.5s);
-    EXPECT_EQ(alpha(), 1.0f) << "the counter has slid away";
+        hangAt({counter.max.x, counter.Center().y});  // clear of the level bar beside it
+        play.Run(0.5s);
+        ASSERT_EQ(alpha(), 0.0f);
+        play.Get<RectTransformMover>("Materials/Rubble/Content").Hide();
+        play.Run(0.5s);
+        EXPECT_EQ(alpha(), 1.0f) << "the counter has slid away";
+    }
 }
 
 TEST(Label, FadesUnderEveryPartOfTheHeadsUpDisplayAlsoWhereItHangsOutOfItsPanel) {

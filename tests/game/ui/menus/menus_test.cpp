@@ -34,8 +34,8 @@ TEST(SettingsView, SwitchesAreStoredAndShownAgainAfterARestart) {
     const SettingsView& view = *play->ui->settingsView;
     EXPECT_TRUE(view.soundButton->offImg->Object().IsActiveSelf());
     EXPECT_TRUE(view.vibrationButton->onImg->Object().IsActiveSelf());
-    EXPECT_FALSE(play.Object("English/Check").IsActiveSelf());
-    EXPECT_TRUE(play.Object("Russian/Check").IsActiveSelf());
+    EXPECT_FALSE(play.Get<LocalizationButton>("English").checkmark->IsActiveSelf());
+    EXPECT_TRUE(play.Get<LocalizationButton>("Russian").checkmark->IsActiveSelf());
 }
 
 TEST(RateUsView, EachVoteEndsItsOwnWayAndForGood) {
