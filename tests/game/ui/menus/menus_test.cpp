@@ -4,8 +4,11 @@
 #include "engine/canvas/text.h"
 #include "engine/content/content.h"
 #include "engine/window/device.h"
+#include "engine/window/input.h"
 #include "game/squad/walker/joystick.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/menus/joystick_finger.h"
+#include "game/ui/menus/loading_screen.h"
 #include "game/ui/menus/main_menu_view.h"
 #include "game/ui/menus/rate_us_view.h"
 #include "game/ui/menus/settings_view.h"
@@ -88,6 +91,40 @@ TEST(JoystickFinger, FollowsTheStickOnlyWhenConfigured) {
         const float gap = Distance(play->ui->joystickFinger->Position(),
                                    play->ui->joystick->touchStickRect->Position());
         EXPECT_EQ(gap < 1.0f, isOn);
+    }
+}
+
+/// The town may run past the window's edges, but the crew, the title and the bar stand whole
+/// and apart at every shape, in both languages.
+TEST(LoadingScreen, ItsCrewTitleAndBarAreWholeAndApartAtEveryShape) {
+    Playground play;
+    play->ui->loadingScreen->Show();
+    for (const char* language : {"eng", "rus"}) {
+        play->localization->SetLocalization(language);
+        for (const Vec2& window :
+             {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960), Vec2(1280, 800), Vec2(1920, 1080)}) {
+            play.GetInput().Resize(window);
+            play.Run(1s);
+            const Rect screen{{}, window};
+            const auto screenRectOf = [&](std::string_view path) {
+                return play.Object(path).GetComponent<RectTransform>()->ScreenRect();
+            };
+            const Rect town = screenRectOf("LoadingScreen//Town");
+            EXPECT_EQ(town.Intersection(screen), screen) << window.x << 'x' << window.y;
+
+            const std::string_view parts[] = {"Crew/Picture", "Logo", "Loading", "Bar"};
+            for (size_t i = 0; i < std::size(parts); ++i) {
+                const Rect part = screenRectOf(fmt::format("LoadingScreen//{}", parts[i]));
+                EXPECT_EQ(part.Intersection(screen), part) << parts[i] << " at " << window.x;
+                for (size_t j = 0; j < i; ++j) {
+                    const Rect other = screenRectOf(fmt::format("LoadingScreen//{}", parts[j]));
+                    EXPECT_TRUE(part.Intersection(other).IsEmpty())
+                        << parts[i] << " over " << parts[j] << " at " << window.x << 'x'
+                        << window.y;
+                }
+            }
+            EXPECT_THAT(OverflowingTexts(play.Object("LoadingScreen")), IsEmpty());
+        }
     }
 }
 
