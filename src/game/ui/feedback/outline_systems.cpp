@@ -14,17 +14,16 @@
 namespace rebloom::systems {
 namespace {
 
-/// An effect that the object has already keeps its opacity. Templates of which there are many bring
-/// a disabled one, so that outlining them allocates nothing.
+/// An effect that the object has already keeps its colour. Templates of which there are many bring
+/// a disabled one, which stands for none, so that outlining them allocates nothing.
 OutlineEffect& EnsureEffect(SceneObject& object, const GameConfig& config) {
     OutlineEffect* effect = object.GetComponent<OutlineEffect>();
-    const float alpha = effect && effect->IsEnabled() ? effect->color.a : 0.0f;
-    if (!effect) {
-        effect = &object.AddComponent<OutlineEffect>();
+    if (!effect || !effect->IsEnabled()) {
+        effect = effect ? effect : &object.AddComponent<OutlineEffect>();
+        effect->SetEnabled(true);
+        effect->color = config.outlineColor.WithAlpha(0.0f);
     }
-    effect->SetEnabled(true);
     effect->mode = config.outlineMode;
-    effect->color = config.outlineColor.WithAlpha(alpha);
     effect->width = config.outlineWidth;
     return *effect;
 }
@@ -32,8 +31,9 @@ OutlineEffect& EnsureEffect(SceneObject& object, const GameConfig& config) {
 float DistanceToWork(World& world, Entity work, Vec3 target, const Character& player) {
     const float distance = FlatDistance(player.mainTransform->Position(), target);
     const auto* tree = world.Find<components::Tree>(work);
-    return tree && tree->value ? distance - player.ColliderRadius() - tree->value->Radius()
-                               : distance;
+    return tree && tree->value
+               ? std::max(0.0f, distance - player.ColliderRadius() - tree->value->Radius())
+               : distance;
 }
 
 }  // namespace
