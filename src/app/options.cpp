@@ -22,10 +22,6 @@ std::filesystem::path DefaultDataDirectory() {
     return (dataHome.empty() ? DirectoryIn("HOME") / ".local/share" : dataHome) / "rebloom";
 }
 
-std::string CheckSize(const std::string& size) {
-    return ParseScreenSize(size) ? "" : "expected a size such as 540x960";
-}
-
 }  // namespace
 
 std::variant<Options, ExitCode> ParseOptions(int argumentCount, char** arguments) {
@@ -40,7 +36,7 @@ std::variant<Options, ExitCode> ParseOptions(int argumentCount, char** arguments
     program.add_option("--content", contentDirectory, "The content directory")
         ->check(CLI::ExistingDirectory);
     program.add_option("--size", size, "Of the window, as WxH")
-        ->check(CheckSize)
+        ->check(ScreenSizeComplaint)
         ->capture_default_str();
     program.add_option("--seed", seed, "Makes chance repeat");
     try {

@@ -24,4 +24,8 @@ std::optional<Vec2> ParseScreenSize(std::string_view text) {
     return width && height ? std::optional(Vec2(*width, *height)) : std::nullopt;
 }
 
+std::string ScreenSizeComplaint(std::string_view text) {
+    return ParseScreenSize(text) ? "" : "expected a size such as 540x960";
+}
+
 }  // namespace rebloom

@@ -30,9 +30,7 @@ std::variant<PlaytestOptions, ExitCode> ParsePlaytestOptions(int argumentCount, 
     program.add_option("--shots", options.shotsDirectory, "Saves a picture of each screen there");
     std::string size = "540x960";
     program.add_option("--size", size, "Of the screen, as WxH")
-        ->check([](const std::string& text) {
-            return ParseScreenSize(text) ? "" : "expected a size such as 540x960";
-        })
+        ->check(ScreenSizeComplaint)
         ->capture_default_str();
     try {
         program.parse(argumentCount, arguments);

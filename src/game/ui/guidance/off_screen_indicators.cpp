@@ -1,6 +1,5 @@
 #include "game/ui/guidance/off_screen_indicators.h"
 
-#include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/ecs/world.h"
 #include "engine/window/input.h"
@@ -18,39 +17,12 @@
 
 namespace rebloom {
 
-REGISTER_COMPONENT(OffScreenIndicatorObstacle);
 REGISTER_COMPONENT(OffScreenIndicators);
-
-namespace {
-
-/// On the screen, around an obstacle and all of it that is drawn, such as a badge that hangs out.
-/// None once it has slid off the screen, as all of it has.
-std::optional<Rect> DrawnBox(const RectTransform& box, const auto& parts, const Rect& screen) {
-    Rect pixels = box.ScreenRect();
-    if (pixels.Intersection(screen).IsEmpty()) {
-        return std::nullopt;
-    }
-    for (const auto& [graphic, partBox] : parts) {
-        if (graphic->Object().IsActive() && graphic->IsEnabled()) {
-            const Rect drawn = partBox->ScreenRect();
-            pixels = {glm::min(pixels.min, drawn.min), glm::max(pixels.max, drawn.max)};
-        }
-    }
-    return pixels;
-}
-
-}  // namespace
 
 void OffScreenIndicators::Init(Game& root) {
     LogInfo("OffScreenIndicators.Init()");
     game = root;
-    for (const auto* obstacle :
-         root.ui->Object().FindAll<OffScreenIndicatorObstacle>(Search::IncludeInactive)) {
-        Obstacle& added = obstacles.emplace_back(Obstacle{.box = obstacle->Box()});
-        for (Graphic* part : obstacle->Object().FindAll<Graphic>(Search::IncludeInactive)) {
-            added.parts.push_back({*part, part->Box()});
-        }
-    }
+    obstacles.Collect(root.ui->Object());
 }
 
 void OffScreenIndicators::CreateIndicators() {
@@ -140,26 +112,7 @@ void OffScreenIndicators::DestroyAllIndicators() {
 }
 
 bool OffScreenIndicators::Covers(const Rect& pixels) const {
-    return std::ranges::any_of(
-        ObstacleRects(), [&](const Rect& box) { return !box.Intersection(pixels).IsEmpty(); });
-}
-
-const std::vector<Rect>& OffScreenIndicators::ObstacleRects() const {
-    // Every label over the world asks each frame, late: the obstacles have slid by then, and take
-    // their next layout only after the late updates.
-    if (const int64_t frame = GetTime().frame; frame != obstaclesFrame) {
-        obstaclesFrame = frame;
-        obstaclePixels.clear();
-        const Rect screen{Vec2(0.0f), GetScene().Get<Input>().ScreenSize()};
-        for (const auto& [box, parts] : obstacles) {
-            if (box->Object().IsActive()) {
-                if (const std::optional<Rect> pixels = DrawnBox(*box, parts, screen)) {
-                    obstaclePixels.push_back(*pixels);
-                }
-            }
-        }
-    }
-    return obstaclePixels;
+    return obstacles.Covers(pixels, GetTime().frame, GetScene().Get<Input>().ScreenSize());
 }
 
 }  // namespace rebloom

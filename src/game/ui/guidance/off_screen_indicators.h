@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/canvas/canvas_element.h"
+#include "game/ui/guidance/interface_obstacles.h"
 
 namespace rebloom {
 
 class Character;
 class Game;
-class Graphic;
 class Location;
 class OffScreenIndicator;
 class Ruins;
-
-/// Marks a part of the interface that labels over the world fade beneath (`ClearOfInterface`). It
-/// covers its box and all that is drawn under it.
-class OffScreenIndicatorObstacle : public CanvasElement {};
 
 /// Makes and destroys the indicators. Whatever one points at keeps it as its `offScreenIndicator`.
 class OffScreenIndicators : public Component {
@@ -43,7 +38,7 @@ public:
     void DestroyIndicator(OffScreenIndicator& indicator);
     void DestroyAllIndicators();
 
-    /// Whether a box on the screen, in pixels, lies partly under an obstacle.
+    /// Whether a box on the screen, in pixels, lies partly under an obstacle of the interface.
     bool Covers(const Rect& pixels) const;
 
 private:
@@ -54,22 +49,7 @@ private:
     void CreateExchangersIndicators(const Location& location);
     void CreateServiceIndicator(Ruins& ruins, Template<OffScreenIndicator> prefab);
 
-    /// The screen boxes of the obstacles that are switched on, as they stood when first asked for
-    /// in a frame.
-    const std::vector<Rect>& ObstacleRects() const;
-
-    struct Obstacle {
-        struct Part {
-            Ref<Graphic> graphic;
-            Ref<RectTransform> box;
-        };
-        Ref<RectTransform> box;
-        /// All that it may draw, switched on or off, found once: nothing is added under it later.
-        std::vector<Part> parts;
-    };
-    std::vector<Obstacle> obstacles;
-    mutable std::vector<Rect> obstaclePixels;
-    mutable int64_t obstaclesFrame = -1;
+    InterfaceObstacles obstacles;
 };
 
 }  // namespace rebloom
