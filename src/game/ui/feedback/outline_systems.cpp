@@ -14,8 +14,9 @@
 namespace rebloom::systems {
 namespace {
 
-/// An effect that the object has already keeps its colour. Templates of which there are many bring
-/// a disabled one, which stands for none, so that outlining them allocates nothing.
+/// An effect that the object has already keeps its colour, so that it fades on from its opacity.
+/// Templates of which there are many bring a disabled one, which stands for none, so that
+/// outlining them allocates nothing.
 OutlineEffect& EnsureEffect(SceneObject& object, const GameConfig& config) {
     OutlineEffect* effect = object.GetComponent<OutlineEffect>();
     if (!effect || !effect->IsEnabled()) {
@@ -48,7 +49,7 @@ void Outline::Run(World& world, Game& game) {
     if (!AddRequested(world, game)) {
         return;
     }
-    FadeOutUnwanted(world);
+    FadeOutUnwanted(world, *game.gameConfig);
     FadeByDistance(world, game);
 }
 
@@ -64,7 +65,7 @@ bool Outline::AddRequested(World& world, const Game& game) const {
     return true;
 }
 
-void Outline::FadeOutUnwanted(World& world) const {
+void Outline::FadeOutUnwanted(World& world, const GameConfig& config) const {
     for (auto [entity, outlined] :
          world.Filter<components::Outline>().Without<components::ShouldHaveOutline>()) {
         OutlineEffect* effect = outlined.outline.Get();
@@ -72,7 +73,7 @@ void Outline::FadeOutUnwanted(World& world) const {
             continue;
         }
         const float alpha = effect->color.a - FadeStep();
-        effect->color.a = Clamp01(alpha);
+        effect->color = config.outlineColor.WithAlpha(Clamp01(alpha));
         if (alpha < 0.0f) {
             effect->SetEnabled(false);
             world.Remove<components::Outline>(entity);
@@ -87,8 +88,8 @@ void Outline::FadeByDistance(World& world, const Game& game) const {
         if (player && outlined.outline) {
             const float distance = DistanceToWork(world, entity, request.target, *player);
             const float goal = 1.0f - InverseLerp(minDistance, maxDistance, distance);
-            float& alpha = outlined.outline->color.a;
-            alpha = MoveTowards(alpha, goal, FadeStep());
+            Color& color = outlined.outline->color;
+            color = game.gameConfig->outlineColor.WithAlpha(MoveTowards(color.a, goal, FadeStep()));
         }
     }
 }

@@ -2,6 +2,10 @@
 
 #include "game/core/ecs/game_system.h"
 
+namespace rebloom {
+class GameConfig;
+}
+
 namespace rebloom::systems {
 
 /// Requests for an outline last one frame.
@@ -23,7 +27,7 @@ private:
 
     /// False, having stopped, at a request whose object is gone: the frame's outlines then rest.
     bool AddRequested(World& world, const Game& game) const;
-    void FadeOutUnwanted(World& world) const;
+    void FadeOutUnwanted(World& world, const GameConfig& config) const;
     void FadeByDistance(World& world, const Game& game) const;
     float FadeStep() const { return fadeSpeed * GetTime().delta; }
 };

@@ -5,6 +5,7 @@
 #include "engine/render/outline_effect.h"
 #include "game/core/ecs/shared_components.h"
 #include "game/core/extensions.h"
+#include "game/core/game_config.h"
 #include "game/core/game_light.h"
 #include "game/squad/characters/character.h"
 #include "game/squad/health/character_death.h"
@@ -47,6 +48,30 @@ TEST(Outline, FadesInByTheGapToTheNextWorkAndGoesWhenOtherWorkIsNearer) {
     EXPECT_TRUE(outline()->IsEnabled());
     play.Run(1s);
     EXPECT_FALSE(outline()->IsEnabled());
+}
+
+TEST(Outline, TakesTheConfiguredColourOverTheOneItsEffectHadWhileFadingInAndOut) {
+    Playground play(R"({"template": "levels/flat", "children": [
+        {"name": "Oak", "template": "worksites/trees/dead_oak", "position": [0, 0, 12]},
+        {"template": "worksites/trees/dead_oak", "position": [0, 0, -20]}]})",
+                    FixedTuning());
+    const Color configured = play->gameConfig->outlineColor;
+    const Color green{0.0f, 1.0f, 0.0f, 0.0f};
+    ASSERT_NE(ToHex(configured), ToHex(green));
+    OutlineEffect& effect = *play.Get<Tree>("Oak").Object().FindFirst<OutlineEffect>();
+    effect.SetEnabled(true);
+    effect.color = green;
+
+    play.GetPlayer().Teleport({0.0f, 0.0f, 10.5f});
+    play.Run(0.2s);
+    EXPECT_EQ(ToHex(effect.color.WithAlpha(1.0f)), ToHex(configured.WithAlpha(1.0f)));
+    EXPECT_NEAR(effect.color.a, 0.2f, 0.05f);
+
+    play.GetPlayer().Teleport({0.0f, 0.0f, -18.5f});
+    effect.color = green.WithAlpha(effect.color.a);
+    play.RunFrames(1);
+    EXPECT_EQ(ToHex(effect.color.WithAlpha(1.0f)), ToHex(configured.WithAlpha(1.0f)));
+    EXPECT_GT(effect.color.a, 0.1f);
 }
 
 TEST(LightingControl, TakesTheColourOfTheWinningGroundAndLessOfItAtTheRim) {
