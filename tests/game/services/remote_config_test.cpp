@@ -14,9 +14,10 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::string Record(int type, std::string_view timeout) {
-    return fmt::format(R"({{"configType":{},"timeout_int_ads":{},"step_up":1,"max":99}})", type,
-                       timeout);
+std::string Record(int type, std::string_view timeout, std::string_view stepUp = "1",
+                   std::string_view max = "99") {
+    return fmt::format(R"({{"configType":{},"timeout_int_ads":{},"step_up":{},"max":{}}})", type,
+                       timeout, stepUp, max);
 }
 
 void Publish(const Playground& play, std::vector<Json::Member> values) {
@@ -63,16 +64,34 @@ TEST(RemoteConfig, AnUpdateTakesEffectInPlayAndABadRecordLeavesItsKeyWithout) {
     EXPECT_EQ(publish({{"general", Record(0, "10")}, {"ab_group", ""}}), 10.0f);
     EXPECT_EQ(Config(play).AbGroup(), "base");
 
+    // The seconds set the ad clock, and are saved with it: only ones that it can count are taken.
     for (const char* number : {"-1", "1e39", "1e999", "NaN", "\"7\""}) {
-        ASSERT_EQ(publish({{"general", Record(0, "10")}}), 10.0f);
-        const LogCapture log;
-        // With no record left the built-in one serves, since the defaults hold none.
-        EXPECT_EQ(publish({{"general", Record(0, number)}}), 5.0f) << number;
-        EXPECT_EQ(publish({{"general", Record(0, number)}, {"spare", Record(0, "8")}}), 8.0f);
-        EXPECT_THAT(log.Lines(LogLevel::Warning),
-                    ElementsAre(HasSubstr("key 'general'"), HasSubstr("key 'general'")));
+        for (const std::string& bad :
+             {Record(0, number), Record(0, "10", number), Record(0, "10", "1", number)}) {
+            ASSERT_EQ(publish({{"general", Record(0, "10")}}), 10.0f);
+            const LogCapture log;
+            // With no record left the built-in one serves, since the defaults hold none.
+            EXPECT_EQ(publish({{"general", bad}}), 5.0f) << bad;
+            EXPECT_EQ(publish({{"general", bad}, {"spare", Record(0, "8")}}), 8.0f);
+            EXPECT_THAT(log.Lines(LogLevel::Warning),
+                        ElementsAre(HasSubstr("key 'general'"), HasSubstr("key 'general'")));
+        }
     }
     EXPECT_EQ(play.Events("ab_group").size(), 1u);
+}
+
+TEST(RemoteConfig, ARecordOfANegativeTypeIsParsedButServesNoCampaign) {
+    Playground play("flat", Options(""));
+    const LogCapture log;
+    Publish(play, {{"odd", Record(-3, "9")}});
+    play.Run(2s);
+    EXPECT_EQ(Config(play).CurrentConfig().timeout_int_ads, 5.0f);
+    Publish(play, {{"odd", Record(-3, "9")}, {"general", Record(0, "10")}});
+    play.Run(2s);
+    EXPECT_EQ(Config(play).CurrentConfig().timeout_int_ads, 10.0f);
+    EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+    EXPECT_THAT(log.Lines(LogLevel::Info), Contains("Remote Config: Parsed configs: 1"));
+    EXPECT_THAT(log.Lines(LogLevel::Info), Contains("Remote Config: Parsed configs: 2"));
 }
 
 TEST(RemoteConfig, GivesUpAfterSixFetchesAndFallsBackOnTheBuiltInRecord) {

@@ -26,12 +26,13 @@ std::optional<std::string> Read(const std::string& text, ConfigModel& config) {
 
 }  // namespace
 
+// Any type is a record, served when the campaign asks for it; the seconds come from outside and
+// set the ad clock, so they must be ones it can count.
 void ConfigModel::Prepare(Problems& problems) const {
-    const auto require = [&](std::string_view field, double number) {
-        problems.Require(std::isfinite(number) && number >= 0, field,
+    const auto require = [&](std::string_view field, float seconds) {
+        problems.Require(std::isfinite(seconds) && seconds >= 0, field,
                          "must be finite and not negative");
     };
-    require("configType", configType);
     require("timeout_int_ads", timeout_int_ads);
     require("step_up", step_up);
     require("max", max);
