@@ -1,6 +1,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/experience/game_experience.h"
 #include "game/core/work_pause.h"
 #include "game/flow/segments/location_borders.h"
@@ -54,6 +56,24 @@ TEST(Segment, OpensOnceWhileWorkWaitsForTheCamera) {
     EXPECT_TRUE(isWalkable());
     EXPECT_TRUE(play.WalkTo({0, 0, -12}));
     EXPECT_FALSE(IsWorkPaused(play.GetGame()));
+}
+
+TEST(Segment, LeadsItsVolumeFromItsNearnessToItsOwnOpacityAsTheCameraLeansToIt) {
+    Playground play("fogged_yard");
+    const LocationSegment& segment = play.Get<LocationSegment>("Segment");
+    const MeshRenderer& volume = *segment.gradientCubeMeshRenderer;
+    const float volumeAlpha = volume.GetMaterial()->color->a;
+    ASSERT_LT(volumeAlpha, 0.95f);
+    const auto alpha = [&] { return volume.properties.color->a; };
+    play.GetPlayer().Teleport({0, 0, -3});
+    play.RunFrames(3);
+    EXPECT_NEAR(alpha(), 0.5f * volumeAlpha, 0.01f);
+
+    play->experience->additionalPoints = 10;
+    ASSERT_TRUE(play.RunUntil([&] { return segment.isUnlocked; }, 1s));
+    EXPECT_NEAR(alpha(), 0.5f, 0.01f);
+    ASSERT_TRUE(play.RunUntil([&] { return segment.cameraPositionInfluence == 1.0f; }, 3s));
+    EXPECT_NEAR(alpha(), volumeAlpha, 1e-4f);
 }
 
 TEST(Segment, OneThatIsReachedAlreadyIsOpenWhenTheLevelStarts) {

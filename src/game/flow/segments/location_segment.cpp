@@ -89,16 +89,16 @@ void LocationSegment::ShowByDistance() {
             showCurve(NearnessToOutline(borderPoints, player->Position(), showDistance));
         SetRequiredLevelLabelAlpha(lastFrameAlpha);
     }
-    SetVolumeAlpha(lastFrameAlpha);
+    SetVolumeAlpha(Clamp01(lastFrameAlpha) * gradientCubeStartColor.a);
 }
 
 Routine LocationSegment::hide() {
     OpenTheWay();
     co_await Over(cameraAnimationDuration, [&](float t) {
         cameraPositionInfluence = t < 1.0f ? cameraAnimationCurve(t) : 1.0f;
-        const float alpha = Lerp(lastFrameAlpha, 1.0f, cameraPositionInfluence);
-        SetVolumeAlpha(alpha);
-        SetRequiredLevelLabelAlpha(alpha);
+        const float c = Clamp01(cameraPositionInfluence);
+        SetVolumeAlpha(Lerp(lastFrameAlpha, gradientCubeStartColor.a, c));
+        SetRequiredLevelLabelAlpha(Lerp(lastFrameAlpha, 1.0f, c));
     });
 
     co_await Frames(2);
@@ -106,7 +106,7 @@ Routine LocationSegment::hide() {
     co_await Seconds(delayBetween);
     co_await Over(hideAnimationDuration, [&](float t) {
         const float alpha = 1.0f - Clamp01(hideAnimationCurve(t));
-        SetVolumeAlpha(alpha);
+        SetVolumeAlpha(alpha * gradientCubeStartColor.a);
         SetRequiredLevelLabelAlpha(alpha);
         if (fogCanvasGroup) {
             fogCanvasGroup->alpha = alpha;
@@ -151,8 +151,7 @@ void LocationSegment::UpdateRequiredLevelLabels() {
 }
 
 void LocationSegment::SetVolumeAlpha(float alpha) {
-    gradientCubeMeshRenderer->properties.color =
-        gradientCubeStartColor.WithAlpha(Clamp01(alpha) * gradientCubeStartColor.a);
+    gradientCubeMeshRenderer->properties.color = gradientCubeStartColor.WithAlpha(alpha);
 }
 
 void LocationSegment::SetRequiredLevelLabelAlpha(float alpha) {
