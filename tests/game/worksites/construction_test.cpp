@@ -1,6 +1,9 @@
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/squad/health/character_death.h"
+#include "game/ui/camera/game_camera.h"
 #include "game/ui/widgets/transform_mover.h"
 #include "game/worksites/construction/building_part.h"
 #include "game/worksites/construction/building_progress_bar.h"
@@ -206,6 +209,10 @@ TEST(Construction, OfAFreeBuildingCompletesAtOnceAndLeavesItsBarAsItWas) {
     ASSERT_TRUE(bar.Object().IsActive());
     EXPECT_EQ(bar.healthTxt->GetText(), "0%");
     EXPECT_EQ(bar.health01, 0.0f);
+    // Still over its plot, and not wherever its template left it.
+    const Vec3 over = Site(play).buildingContainer->Position() + bar.offset;
+    EXPECT_TRUE(bar.rectTr->ScreenRect().Contains(
+        Vec2(play->gameCamera->mainCamera->WorldToScreenPoint(over))));
 
     StartBuilding(play);
     EXPECT_THAT(play.Events("build_complete"), SizeIs(1));
