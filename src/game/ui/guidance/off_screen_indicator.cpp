@@ -91,7 +91,6 @@ void OffScreenIndicator::PointAlong(Vec2 direction, Vec2 tip) {
     const float angle = glm::degrees(std::atan2(direction.y, direction.x));
     rect->SetScreenPosition(tip);
     rect->Object().SetLocalEulerAngles({0.0f, 0.0f, angle});
-    image->Object().SetLocalEulerAngles({0.0f, 0.0f, -angle});
 }
 
 void OffScreenIndicator::Check(Problems& problems) const {

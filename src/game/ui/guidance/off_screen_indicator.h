@@ -23,7 +23,8 @@ public:
     Ref<SceneObject> view;
     /// What is placed and turned. Unturned it points right, with its tip at the pivot.
     Ref<RectTransform> rect;
-    /// The pin's face, which stays upright with all that is on it.
+    /// The pin's face. It turns with the pin, and reads upright while the pin points down, as it
+    /// does over a target in sight.
     Ref<Image> image;
 
     FIELDS(counter, offsetWhileVisible, disableWhileVisible, view, rect, image)

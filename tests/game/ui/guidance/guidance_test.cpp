@@ -148,8 +148,15 @@ TEST(Indicator, WaitsAtTheEdgeTowardItsTargetWhereverThatIs) {
         EXPECT_TRUE(pin.SetPosition(&target, camera, {200.0f, 400.0f}));
         EXPECT_LT(Distance(TipOf(pin), centre + tip), 0.1f);
         EXPECT_LT(Angle(pin.rect->Object().Right(), Vec3(tip, 0.0f)), 0.1f);
-        EXPECT_LT(Angle(pin.image->Object().Up(), axis::up), 0.1f);
+        EXPECT_LT(Angle(pin.image->Object().Up(), Vec3(-tip, 0.0f)), 0.1f)
+            << "the face turns with the pin, its top away from the tip";
     }
+
+    target.SetPosition({1.0f, 2.0f, 10.0f});  // in sight
+    EXPECT_TRUE(pin.SetPosition(&target, camera, {200.0f, 400.0f}));
+    EXPECT_LT(Distance(TipOf(pin), Vec2(camera.WorldToScreenPoint(target.Position()))), 0.1f);
+    EXPECT_LT(Angle(pin.rect->Object().Right(), axis::down), 0.1f) << "it points down at it";
+    EXPECT_LT(Angle(pin.image->Object().Up(), axis::up), 0.1f) << "with its face upright";
     EXPECT_FALSE(pin.SetPosition(nullptr, camera, centre));
 }
 
