@@ -131,6 +131,23 @@ TEST_F(UpgradesViewTest, CoinsBuyALevelThatIsStoredWithItsPrice) {
     EXPECT_EQ(play->upgrades->power->currentLevelIndex, 1);
 }
 
+TEST_F(UpgradesViewTest, APanelOnItsWayOutNeitherSellsNorSendsForCoins) {
+    const auto tapAsItCloses = [&] {
+        play.Tap(View().exitButton->Object());
+        play.Tap("PowerRow");
+    };
+    Coins().Add(30);
+    OpenBuilt();
+    tapAsItCloses();
+    EXPECT_EQ(Coins().Value(), 30);
+    EXPECT_EQ(play->upgrades->power->currentLevelIndex, 0);
+
+    Coins().Remove(Coins().Value());
+    Open();
+    tapAsItCloses();
+    EXPECT_FALSE(play->ui->shopView->isShown);
+}
+
 TEST_F(UpgradesViewTest, TheLastLevelTakesNoMoreCoins) {
     Upgrade& power = *play->upgrades->power;
     power.currentLevelIndex = power.LastLevelIndex();
