@@ -54,7 +54,7 @@ void UpgradeButton::UpdateButton() {
 void UpgradeButton::UpdateOffer() {
     const Game& game = upgradesView->GetGame();
     const bool canBuy = upgrade->CanBuy(game.collectableResources->money->Value());
-    if (std::exchange(prevCanBuy, canBuy) == !canBuy) {
+    if (std::exchange(prevCanBuy, canBuy) != canBuy) {
         forAds = false;
     }
     const bool isAtMax = upgrade->IsMaxLevel();

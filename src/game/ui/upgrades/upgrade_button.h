@@ -40,14 +40,15 @@ public:
     void Init(UpgradesView& view);
     /// Writes the texts.
     void UpdateButton();
-    /// Shows whether, and for what, the next level can be had now.
+    /// Shows whether, and for what, the next level can be had now. Asked every frame from `Init`
+    /// on, shown or not.
     void UpdateOffer();
 
 private:
     void OnClick();
 
     Ref<UpgradesView> upgradesView;
-    std::optional<bool> prevCanBuy;
+    bool prevCanBuy = true;
 };
 
 }  // namespace rebloom

@@ -110,10 +110,9 @@ void UpgradesView::Update() {
     cameraTargetFactor = Clamp01(cameraTargetFactor + (leans ? step : -step));
 }
 
+// The rows follow the coins while the view is closed too, and while their page is out of sight:
+// an offer for an advertisement ends whenever the price comes into or out of reach.
 void UpgradesView::LateUpdate() {
-    if (!isShown) {
-        return;
-    }
     for (const Ref<UpgradeButton>& button : upgradeButtons) {
         button->UpdateOffer();
     }

@@ -43,7 +43,19 @@ skin_polar_price,50
 skin_ranger_price,80
 )";
 
+constexpr const char* authoredOffer = R"({
+  "Interface/Screen/UpgradesView/Panel/Body/Pages/UpgradesPage/PowerRow":
+    {"components": {"UpgradeButton": {"forAds": true}}}
+})";
+
 struct UpgradesViewTest : testing::Test {
+    explicit UpgradesViewTest(std::string sceneOverrides = "{}")
+        : play(LevelWith(SiteAt(9.0f, R"("buildingPrefab": "worksites/buildings/town_hall")")),
+               {.settings = prices,
+                .sceneOverrides = std::move(sceneOverrides),
+                .config =
+                    R"({"requiredExperienceLevelForUpgradeButton": "data/experience#level1"})"}) {}
+
     UpgradesView& View() { return *play->ui->upgradesView; }
     CollectableResource& Coins() { return play.Resource("money"); }
     CollectableResource& Gems() { return play.Resource("gems"); }
@@ -59,10 +71,12 @@ struct UpgradesViewTest : testing::Test {
         Open();
     }
 
-    Playground play{
-        LevelWith(SiteAt(9.0f, R"("buildingPrefab": "worksites/buildings/town_hall")")),
-        {.settings = prices,
-         .config = R"({"requiredExperienceLevelForUpgradeButton": "data/experience#level1"})"}};
+    Playground play;
+};
+
+/// The power row is authored to offer its level for an advertisement.
+struct AuthoredOfferTest : UpgradesViewTest {
+    AuthoredOfferTest() : UpgradesViewTest(authoredOffer) {}
 };
 
 TEST_F(UpgradesViewTest, OverTheRuinsItSellsNothingAndATapBesideItCloses) {
@@ -117,6 +131,23 @@ TEST_F(UpgradesViewTest, CoinsBuyALevelThatIsStoredWithItsPrice) {
     EXPECT_EQ(play->upgrades->power->currentLevelIndex, 1);
 }
 
+TEST_F(UpgradesViewTest, APanelOnItsWayOutNeitherSellsNorSendsForCoins) {
+    const auto tapAsItCloses = [&] {
+        play.Tap(View().exitButton->Object());
+        play.Tap("PowerRow");
+    };
+    Coins().Add(30);
+    OpenBuilt();
+    tapAsItCloses();
+    EXPECT_EQ(Coins().Value(), 30);
+    EXPECT_EQ(play->upgrades->power->currentLevelIndex, 0);
+
+    Coins().Remove(Coins().Value());
+    Open();
+    tapAsItCloses();
+    EXPECT_FALSE(play->ui->shopView->isShown);
+}
+
 TEST_F(UpgradesViewTest, TheLastLevelTakesNoMoreCoins) {
     Upgrade& power = *play->upgrades->power;
     power.currentLevelIndex = power.LastLevelIndex();
@@ -142,6 +173,26 @@ TEST_F(UpgradesViewTest, AnAuthoredAdvertisementOfferPaysForOneLevel) {
     play.Tap("PowerRow");
     play.Tap("PowerRow");
     EXPECT_EQ(play->upgrades->power->currentLevelIndex, 1);
+}
+
+TEST_F(AuthoredOfferTest, OnALevelOutOfReachItIsWithdrawnBeforeTheViewFirstOpens) {
+    const UpgradeButton& row = play.Get<UpgradeButton>("PowerRow");
+    EXPECT_FALSE(row.forAds);
+    OpenBuilt();
+    EXPECT_TRUE(row.pricePanel->IsActive());
+    EXPECT_FALSE(row.adsPanel->IsActive());
+}
+
+TEST_F(UpgradesViewTest, AnOfferIsWithdrawnWhenCoinsCrossThePriceWhileTheViewIsClosed) {
+    UpgradeButton& row = play.Get<UpgradeButton>("PowerRow");
+    for (const int change : {30, -30}) {
+        row.forAds = true;
+        play.RunFrames();
+        ASSERT_TRUE(row.forAds) << "nothing has changed yet";
+        change > 0 ? Coins().Add(change) : Coins().Remove(-change);
+        play.RunFrames();
+        EXPECT_FALSE(row.forAds) << change;
+    }
 }
 
 TEST_F(UpgradesViewTest, TheDotIgnoresWorkers) {
