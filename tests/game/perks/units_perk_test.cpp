@@ -5,6 +5,8 @@
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
 #include "game/perks/out_of_screen_spawner.h"
+#include "game/ui/audio/audio_source_pool.h"
+#include "game/ui/audio/game_audio.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/button.h"
@@ -148,6 +150,19 @@ TEST(DogPerk, WithNoGroundOutOfSightDogsComeAndGoBesideThePlayer) {
     play.Run(1s);
     EXPECT_EQ(CountCharacters(play), people);
     EXPECT_FALSE(play->perks->GameExitPrevent());
+}
+
+TEST(DogPerk, BarksTwoSecondsAfterTheDogsAreCalledThoughTheyWereSentAwayBefore) {
+    Playground play("trapped_pair", WithAllPerks());
+    DogPerk& perk = *play->perks->dogPerk;
+    const AudioSourcePool& bark = *play->gameAudio->dog;
+    Take(play, perk);
+    ASSERT_TRUE(play.RunUntil([&] { return perk.isApplied; }));
+    play.Run(0.5s);
+    perk.Deactivate();
+    play.Run(1.4s);
+    EXPECT_EQ(bark.PlayingCount(), 0);
+    EXPECT_TRUE(play.RunUntil([&] { return bark.PlayingCount() > 0; }, 0.2s));
 }
 
 TEST(OutOfScreenSpawner, MovesSampledGroundOntoTheMeshUnlessItLiesTooFarOff) {
