@@ -49,9 +49,7 @@ void DogPerk::OnApplied() {
 
 Routine DogPerk::bark() {
     co_await Seconds(barkDelay);
-    if (isApplied) {
-        GetGame().gameAudio->dog->Play();
-    }
+    GetGame().gameAudio->dog->Play();
 }
 
 Character& DogPerk::CreateUnit() {

@@ -8,6 +8,7 @@ namespace rebloom {
 namespace {
 
 constexpr float rayLength = 100.0f;
+constexpr float meshSearchRadius = 5.0f;
 constexpr float destinationSearchRadius = 50.0f;
 
 /// The point so far round a rectangle's edge, 0..1, clockwise from its corner at the origin.
@@ -36,16 +37,25 @@ std::vector<Vec3> OutOfScreenSpawner::GetPositions(bool navMeshSamplePosition) c
         const Vec2 onEdge = PointOnEdge(view.ScreenSize(), Fraction(i, Samples - 1));
         const Ray ray = view.ScreenPointToRay(center + (onEdge - center) * std::max(Scale, 0.0f));
         const auto hit = GetScene().Get<Physics>().Raycast(ray, rayLength, RaycastLayer);
-        if (hit && (!navMeshSamplePosition || IsWalkable(hit->point))) {
+        if (!hit) {
+            continue;
+        }
+        if (!navMeshSamplePosition) {
             positions.push_back(hit->point);
+        } else if (const std::optional<Vec3> walkable = WalkableNear(hit->point)) {
+            positions.push_back(*walkable);
         }
     }
     return positions;
 }
 
-bool OutOfScreenSpawner::IsWalkable(Vec3 point) const {
+std::optional<Vec3> OutOfScreenSpawner::WalkableNear(Vec3 ground) const {
     const Navigation& navigation = GetScene().Get<Navigation>();
-    return navigation.SamplePosition(point, navMeshSampleDistanceTreshold).has_value();
+    const std::optional<Vec3> onMesh = navigation.SamplePosition(ground, meshSearchRadius);
+    if (onMesh && Distance(*onMesh, ground) <= navMeshSampleDistanceTreshold) {
+        return onMesh;
+    }
+    return std::nullopt;
 }
 
 std::vector<Vec3> OutOfScreenSpawner::KeepConnected(std::vector<Vec3> positions,

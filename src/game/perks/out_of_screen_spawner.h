@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace rebloom {
@@ -19,7 +21,8 @@ public:
 
     FIELDS(TargetCamera, Scale, Samples, RaycastLayer, navMeshSampleDistanceTreshold)
 
-    /// Clockwise from the bottom left; possibly none. With the flag, only the walkable ones.
+    /// Clockwise from the bottom left; possibly none. With the flag, only the walkable ones, each
+    /// moved onto the navigation mesh.
     std::vector<Vec3> GetPositions(bool navMeshSamplePosition) const;
     /// Those of the positions from which one can walk all the way to the destination.
     std::vector<Vec3> KeepConnected(std::vector<Vec3> positions, Vec3 destination) const;
@@ -27,7 +30,8 @@ public:
     void Check(Problems& problems) const override;
 
 private:
-    bool IsWalkable(Vec3 point) const;
+    /// The nearest point of the navigation mesh, unless the ground lies too far off it.
+    std::optional<Vec3> WalkableNear(Vec3 ground) const;
 };
 
 }  // namespace rebloom

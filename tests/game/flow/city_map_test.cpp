@@ -125,6 +125,51 @@ TEST(CityMap, ATapPicksAnOpenRegionAndPlayEntersIt) {
     EXPECT_EQ(CurrentLevelId(play), 2);
 }
 
+/// The names of the props, each marked "?" unless it knows its environment.
+template <class Prop, class Environment>
+std::string PropNames(const std::vector<Ref<Prop>>& props, const Environment& environment) {
+    std::string names;
+    for (const Ref<Prop>& prop : props) {
+        names += prop->Object().name + (prop->environment == &environment ? " " : "? ");
+    }
+    return names;
+}
+
+TEST(CityMap, ARegionKnowsEveryPropOfItsEnvironmentsAndMakesOneOfEachRestoredPart) {
+    const std::string region = R"({
+      "layer": "Ground",
+      "components": {
+        "CityRegion": {"fog": "Fog"},
+        "BoxCollider": {"center": [0, -0.5, 0], "size": [12, 1, 12]},
+        "LinkToSceneObject": {"target": "."}
+      },
+      "children": [
+        {"name": "Fog"},
+        {"name": "Ruined", "components": {"CityRegionRuinedEnvironment": {}}, "children": [
+          {"name": "Wreck", "components": {"CityRegionRuinedObject": {}}, "children": [
+            {"name": "Cart", "active": false, "components": {"CityRegionRuinedObject": {}}}
+          ]},
+          {"name": "Ash"}
+        ]},
+        {"name": "Restored", "components": {"CityRegionRestoredEnvironment": {}}, "children": [
+          {"name": "Tree", "components": {"CityRegionRestoredObject": {}}},
+          {"name": "Fountain", "active": false, "children": [{"name": "Jet"}]},
+          {"name": "Garden", "children": [
+            {"name": "Bench", "components": {"CityRegionRestoredObject": {}}}
+          ]}
+        ]}
+      ]
+    })";
+    Playground play("flat", {.files = {{"cities/fixture_region.json", region}}});
+    GoToMap(play);
+    const SceneObject& land = play->cities->loadedCity->cityRegions.at(0)->Object();
+    const auto& ruined = *land.Find("Ruined")->GetComponent<CityRegionRuinedEnvironment>();
+    const auto& restored = *land.Find("Restored")->GetComponent<CityRegionRestoredEnvironment>();
+
+    EXPECT_EQ(PropNames(ruined.ruinedObjects, ruined), "Wreck Cart ");
+    EXPECT_EQ(PropNames(restored.restoredObjects, restored), "Tree Fountain Garden Bench ");
+}
+
 TEST(CityMap, SurvivesACircleOfCompleteRegionsAndHavingNoneSelected) {
     Playground play("hamlet", {.laterLevels = {"hamlet"}});
     GoToMap(play);

@@ -1,9 +1,12 @@
 #include "engine/canvas/text.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "game/core/levels.h"
 #include "game/flow/transitions/game_transitions.h"
 #include "game/flow/win/win.h"
 #include "game/perks/out_of_screen_spawner.h"
+#include "game/ui/audio/audio_source_pool.h"
+#include "game/ui/audio/game_audio.h"
 #include "game/ui/game_view/game_view.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/root/button.h"
@@ -147,6 +150,59 @@ TEST(DogPerk, WithNoGroundOutOfSightDogsComeAndGoBesideThePlayer) {
     play.Run(1s);
     EXPECT_EQ(CountCharacters(play), people);
     EXPECT_FALSE(play->perks->GameExitPrevent());
+}
+
+TEST(DogPerk, BarksTwoSecondsAfterTheDogsAreCalledThoughTheyWereSentAwayBefore) {
+    Playground play("trapped_pair", WithAllPerks());
+    DogPerk& perk = *play->perks->dogPerk;
+    const AudioSourcePool& bark = *play->gameAudio->dog;
+    Take(play, perk);
+    ASSERT_TRUE(play.RunUntil([&] { return perk.isApplied; }));
+    play.Run(0.5s);
+    perk.Deactivate();
+    play.Run(1.4s);
+    EXPECT_EQ(bark.PlayingCount(), 0);
+    EXPECT_TRUE(play.RunUntil([&] { return bark.PlayingCount() > 0; }, 0.2s));
+}
+
+TEST(OutOfScreenSpawner, MovesSampledGroundOntoTheMeshUnlessItLiesTooFarOff) {
+    // The shipped spawner takes ground up to 0.4 off the mesh. Each case lays a slab over the
+    // walkable floor: one of ground that the mesh leaves out, which the rays hit above the mesh,
+    // or a walkable one of another layer, which they pass through to hit the floor below it.
+    const struct {
+        const char* layer;
+        const char* area;
+        float top;
+        bool isNearMesh;
+    } cases[] = {{"Ground", "ignored", 0.25f, true},
+                 {"Default", "walkable", 0.25f, true},
+                 {"Ground", "ignored", 0.6f, false}};
+    for (const auto& [layer, area, top, isNearMesh] : cases) {
+        Playground play(fmt::format(
+            R"({{"template": "levels/flat", "children": [{{"layer": "{}", "components": {{
+                  "BoxCollider": {{"center": [0, {}, 0], "size": [60, 1, 60]}},
+                  "NavMeshModifier": {{"area": "{}"}}}}}}]}})",
+            layer, top - 0.5f, area));
+        const OutOfScreenSpawner& spawner = *play->outOfScreenSpawner;
+        const std::vector<Vec3> ground = spawner.GetPositions(false);
+        const std::vector<Vec3> positions = spawner.GetPositions(true);
+        ASSERT_FALSE(ground.empty()) << layer << top;
+        if (!isNearMesh) {
+            EXPECT_THAT(positions, testing::IsEmpty()) << layer << top;
+            continue;
+        }
+        ASSERT_EQ(positions.size(), ground.size()) << layer << top;
+        float offMesh = 0.0f;
+        float aside = 0.0f;  // of the ground that was hit
+        for (size_t i = 0; i < positions.size(); ++i) {
+            const Vec3 onMesh =
+                play.GetScene().Get<Navigation>().SamplePosition(positions[i], 1.0f).value();
+            offMesh = std::max(offMesh, Distance(positions[i], onMesh));
+            aside = std::max(aside, FlatDistance(positions[i], ground[i]));
+        }
+        EXPECT_LT(offMesh, 0.01f) << layer << top;
+        EXPECT_LT(aside, 0.01f) << layer << top;
+    }
 }
 
 }  // namespace

@@ -55,6 +55,24 @@ TEST_F(Sawmill, PaysTradesMadeInQuickSuccessionTogether) {
     EXPECT_FALSE(play.Get<Saw>("Site").rotate);
 }
 
+TEST_F(Sawmill, ShowsTheOutputsOfQueuedPayoutsAlone) {
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"Planks", "Money", "Gems"}) {
+            names += play.Object(fmt::format("Outputs/{}", name)).IsActiveSelf() ? name : "";
+        }
+        return names;
+    };
+    play.RunFrames();
+    EXPECT_EQ(shown(), "");
+    Trade(5);
+    play.RunFrames();
+    EXPECT_EQ(shown(), "Planks");
+    ASSERT_TRUE(RunUntilIdle());
+    play.RunFrames();
+    EXPECT_EQ(shown(), "");
+}
+
 TEST_F(Sawmill, GivesALatePayoutARoundOfItsOwn) {
     Trade(5);
     ASSERT_TRUE(play.RunUntil([&] { return !Exchanger().allowInvestment; }));

@@ -10,10 +10,39 @@
 #include "game/flow/location/location.h"
 
 namespace rebloom {
+namespace {
+
+/// Every prop under the environment, hidden ones included, each told whose it is.
+template <class Prop, class Environment>
+std::vector<Ref<Prop>> CollectProps(Environment& environment) {
+    std::vector<Ref<Prop>> props =
+        environment.Object().template Collect<Prop>(Search::IncludeInactive);
+    for (const Ref<Prop>& prop : props) {
+        prop->environment = environment;
+    }
+    return props;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(CityRegion);
 REGISTER_COMPONENT(CityRegionRuinedEnvironment);
 REGISTER_COMPONENT(CityRegionRestoredEnvironment);
+REGISTER_COMPONENT(CityRegionRuinedObject);
+REGISTER_COMPONENT(CityRegionRestoredObject);
+
+void CityRegionRuinedEnvironment::Init() {
+    ruinedObjects = CollectProps<CityRegionRuinedObject>(*this);
+}
+
+void CityRegionRestoredEnvironment::Init() {
+    for (SceneObject* child : Object().Children()) {
+        if (!child->GetComponent<CityRegionRestoredObject>()) {
+            child->AddComponent<CityRegionRestoredObject>();
+        }
+    }
+    restoredObjects = CollectProps<CityRegionRestoredObject>(*this);
+}
 
 void CityRegion::Init(City& owner) {
     city = owner;
@@ -23,8 +52,14 @@ void CityRegion::Init(City& owner) {
         cityRegionMesh->Init(*this);
     }
     ruinedEnvironment = Object().FindFirst<CityRegionRuinedEnvironment>(Search::IncludeInactive);
+    if (ruinedEnvironment) {
+        ruinedEnvironment->Init();
+    }
     restoredEnvironment =
         Object().FindFirst<CityRegionRestoredEnvironment>(Search::IncludeInactive);
+    if (restoredEnvironment) {
+        restoredEnvironment->Init();
+    }
 }
 
 void CityRegion::LoadProgress() {

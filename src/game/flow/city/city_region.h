@@ -7,13 +7,41 @@ namespace rebloom {
 class City;
 class CityRegionMesh;
 class CityRegionProgressBar;
+class CityRegionRestoredEnvironment;
+class CityRegionRuinedEnvironment;
 class Level;
 class ParticleSystem;
 
+/// One of the props that stand while a region is unfinished.
+class CityRegionRuinedObject : public Component {
+public:
+    Ref<CityRegionRuinedEnvironment> environment;
+};
+
+/// One of the props that stand once a region is complete.
+class CityRegionRestoredObject : public Component {
+public:
+    Ref<CityRegionRestoredEnvironment> environment;
+};
+
 /// The props of a region that is open and unfinished.
-class CityRegionRuinedEnvironment : public Component {};
+class CityRegionRuinedEnvironment : public Component {
+public:
+    /// All under it, hidden ones included, from `Init` on.
+    std::vector<Ref<CityRegionRuinedObject>> ruinedObjects;
+
+    void Init();
+};
+
 /// The props of a region that is complete.
-class CityRegionRestoredEnvironment : public Component {};
+class CityRegionRestoredEnvironment : public Component {
+public:
+    /// All under it, hidden ones included, from `Init` on.
+    std::vector<Ref<CityRegionRestoredObject>> restoredObjects;
+
+    /// Makes a prop of each of its children that is none yet.
+    void Init();
+};
 
 /// The part of a city's map that stands for one level.
 class CityRegion : public Component {

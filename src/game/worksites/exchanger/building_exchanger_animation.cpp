@@ -48,11 +48,11 @@ void BuildingExchangerAnimation::StartAnimation() {
 }
 
 void BuildingExchangerAnimation::Update() {
-    if (buildingExchanger && std::exchange(testAnimation, false)) {
-        StartAnimation();
-    }
-    if (!isPlaying) {
+    if (!buildingExchanger) {
         return;
+    }
+    if (std::exchange(testAnimation, false)) {
+        StartAnimation();
     }
     const InvestedResources& shown =
         buildingExchanger->allowInvestment ? buildingExchanger->GetExchangedResources() : paidOut;
