@@ -161,6 +161,26 @@ TEST(Residents, ComeBackApartAfterARestartAndAllJoinAgain) {
     EXPECT_TRUE(play.RunUntil([&] { return SquadOf(play).joinedCharactersCount == count; }, 10s));
 }
 
+TEST(Residents, FreedTogetherTakeTheirSquadPlacesInTheOrderTheirRuinsListsThem) {
+    // None of them lies under the one piece, so all are free on the first frame.
+    Playground play(FlatWith(R"(
+        {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
+         "components": {"Ruins": {"id": 1, "residents": ["Ben", "Cy", "Ada"]}},
+         "overrides": {"Heap": {"children": [
+             {"template": "worksites/pieces/rocks", "copies": [[0, 0, -2]]}]}},
+         "children": [
+             {"name": "Ada", "template": "squad/resident", "position": [-1.6, 0, 1.5]},
+             {"name": "Ben", "template": "squad/resident", "position": [0, 0, 1.5]},
+             {"name": "Cy", "template": "squad/resident", "position": [1.6, 0, 1.5]}]})"));
+    play.RunFrames();
+    std::vector<std::string> places;
+    for (int slot = 0; slot < 3; ++slot) {
+        const Character* member = SquadOf(play).MemberAt(slot);
+        places.push_back(member ? member->Object().name : "nobody");
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"Ben", "Cy", "Ada"}));
+}
+
 TEST(Residents, MoveIntoTheirHouseTogetherWithoutHoldingEachOtherUpOnTheWay) {
     Playground play(FlatWith(R"(
         {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
