@@ -276,6 +276,23 @@ TEST(ResidentGroup, StandsFirmInItsRingUntilPaidForAndThenJoinsOneByOne) {
     EXPECT_EQ(ring.a, 0.0f);
 }
 
+TEST(ResidentGroup, DrawsItsRingAsWideAsItsRadiusWhateverItStandsIn) {
+    Playground play(FlatWith(R"({"template": "squad/resident_group", "position": [0, 0, 12]})"));
+    ResidentGroup& group = play.Get<ResidentGroup>("ResidentGroup");
+    const Transform& ring = *group.radiusVisualizationTr;
+    EXPECT_NEAR(ring.WorldScale().x, group.radius, 1e-4f);
+
+    group.radius = 3.5f;
+    play.RunFrames();
+    EXPECT_NEAR(ring.WorldScale().x, 3.5f, 1e-4f);
+
+    group.Object().SetLocalScale(2.0f);
+    play.RunFrames();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(ring.WorldScale()[axis], 3.5f, 1e-4f) << axis;
+    }
+}
+
 TEST(ResidentGroup, LetsGoOfThoseWhoMoveIntoTheHousesOfAWonLevel) {
     Playground play(FlatWith(R"(
         {"name": "Site", "template": "worksites/heaps/fallen_house", "position": [0, 0, 12]},
