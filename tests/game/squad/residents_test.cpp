@@ -182,38 +182,50 @@ TEST(Residents, FreedTogetherTakeTheirSquadPlacesInTheOrderTheirRuinsListsThem) 
 }
 
 TEST(Residents, MoveIntoTheirHouseTogetherWithoutHoldingEachOtherUpOnTheWay) {
-    Playground play(FlatWith(R"(
-        {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
-         "components": {"Ruins": {
-             "id": 1, "residents": ["Ada", "Ben", "Cy"], "buildingResidentsAmount": 3,
-             "buildingPrice": {"prices": [
-                 {"collectableResource": "data/resources/rubble", "price": 2}]}}},
-         "overrides": {"Heap": {"children": [
-             {"template": "worksites/pieces/rocks", "copies": [[0, 0, -2]]}]}},
-         "children": [
-             {"name": "Ada", "template": "squad/resident", "position": [0.3, 0, -2]},
-             {"name": "Ben", "template": "squad/resident", "position": [-0.5, 0, -2.2]},
-             {"name": "Cy", "template": "squad/resident", "position": [0.8, 0, -1.8]}]},
-        {"name": "Far", "template": "worksites/heaps/fallen_house", "position": [20, 0, -20]})"));
-    ASSERT_TRUE(play.WalkTo(north * 3.0f));
-    const Ruins& site = play.Get<Ruins>("Site");
-    ASSERT_TRUE(play.RunUntil([&] { return site.IsBuildingFinished(); }));
-    play.Steer(west, 0.4s);
+    // The walk ends inside the house, past its wall, or in a yard beside the gate, where nothing
+    // but the other settlers stands in the way.
+    for (const bool intoTheYard : {false, true}) {
+        SCOPED_TRACE(intoTheYard ? "into the yard" : "into the house");
+        Playground play(FlatWith(R"(
+            {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
+             "components": {"Ruins": {
+                 "id": 1, "residents": ["Ada", "Ben", "Cy"], "buildingResidentsAmount": 3,
+                 "buildingPrice": {"prices": [
+                     {"collectableResource": "data/resources/rubble", "price": 2}]}}},
+             "overrides": {"Heap": {"children": [
+                 {"template": "worksites/pieces/rocks", "copies": [[0, 0, -2]]}]}},
+             "children": [
+                 {"name": "Ada", "template": "squad/resident", "position": [0.3, 0, -2]},
+                 {"name": "Ben", "template": "squad/resident", "position": [-0.5, 0, -2.2]},
+                 {"name": "Cy", "template": "squad/resident", "position": [0.8, 0, -1.8]}]},
+            {"name": "Far", "template": "worksites/heaps/fallen_house", "position": [20, 0, -20]})"));
+        ASSERT_TRUE(play.WalkTo(north * 3.0f));
+        const Ruins& site = play.Get<Ruins>("Site");
+        if (intoTheYard) {
+            ASSERT_TRUE(play.RunUntil([&] { return site.GetBuilding() != nullptr; }));
+            auto& path = site.GetBuilding()->residentsPath;
+            SceneObject& yard = play.GetScene().Create("Yard");
+            yard.SetPosition(path.front()->Position() + east * 4.0f);
+            path.back() = Ref<Transform>(yard);
+        }
+        ASSERT_TRUE(play.RunUntil([&] { return site.IsBuildingFinished(); }));
+        play.Steer(west, 0.4s);
 
-    const std::vector<Resident*> settlers{&play.Get<Resident>("Ada"), &play.Get<Resident>("Ben"),
-                                          &play.Get<Resident>("Cy")};
-    ASSERT_TRUE(play.RunUntil(
-        [&] {
-            return std::ranges::none_of(settlers, [&](const Resident* settler) {
-                return play.GetWorld().Has<components::ResidentSettlement>(
-                    settler->character->entityId);
-            });
-        },
-        10s));
-    play.Run(0.5s);
-    const Vec3 inside = site.GetBuilding()->residentsPath.back()->Position();
-    for (const Resident* settler : settlers) {
-        EXPECT_LT(FlatDistance(settler->Position(), inside), 0.2f) << settler->Object().name;
+        const std::vector<Resident*> settlers{
+            &play.Get<Resident>("Ada"), &play.Get<Resident>("Ben"), &play.Get<Resident>("Cy")};
+        EXPECT_TRUE(play.RunUntil(
+            [&] {
+                return std::ranges::none_of(settlers, [&](const Resident* settler) {
+                    return play.GetWorld().Has<components::ResidentSettlement>(
+                        settler->character->entityId);
+                });
+            },
+            10s));
+        play.Run(0.5s);
+        const Vec3 end = site.GetBuilding()->residentsPath.back()->Position();
+        for (const Resident* settler : settlers) {
+            EXPECT_LT(FlatDistance(settler->Position(), end), 0.2f) << settler->Object().name;
+        }
     }
 }
 
