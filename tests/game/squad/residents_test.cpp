@@ -161,39 +161,71 @@ TEST(Residents, ComeBackApartAfterARestartAndAllJoinAgain) {
     EXPECT_TRUE(play.RunUntil([&] { return SquadOf(play).joinedCharactersCount == count; }, 10s));
 }
 
-TEST(Residents, MoveIntoTheirHouseTogetherWithoutHoldingEachOtherUpOnTheWay) {
+TEST(Residents, FreedTogetherTakeTheirSquadPlacesInTheOrderTheirRuinsListsThem) {
+    // None of them lies under the one piece, so all are free on the first frame.
     Playground play(FlatWith(R"(
         {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
-         "components": {"Ruins": {
-             "id": 1, "residents": ["Ada", "Ben", "Cy"], "buildingResidentsAmount": 3,
-             "buildingPrice": {"prices": [
-                 {"collectableResource": "data/resources/rubble", "price": 2}]}}},
+         "components": {"Ruins": {"id": 1, "residents": ["Ben", "Cy", "Ada"]}},
          "overrides": {"Heap": {"children": [
              {"template": "worksites/pieces/rocks", "copies": [[0, 0, -2]]}]}},
          "children": [
-             {"name": "Ada", "template": "squad/resident", "position": [0.3, 0, -2]},
-             {"name": "Ben", "template": "squad/resident", "position": [-0.5, 0, -2.2]},
-             {"name": "Cy", "template": "squad/resident", "position": [0.8, 0, -1.8]}]},
-        {"name": "Far", "template": "worksites/heaps/fallen_house", "position": [20, 0, -20]})"));
-    ASSERT_TRUE(play.WalkTo(north * 3.0f));
-    const Ruins& site = play.Get<Ruins>("Site");
-    ASSERT_TRUE(play.RunUntil([&] { return site.IsBuildingFinished(); }));
-    play.Steer(west, 0.4s);
+             {"name": "Ada", "template": "squad/resident", "position": [-1.6, 0, 1.5]},
+             {"name": "Ben", "template": "squad/resident", "position": [0, 0, 1.5]},
+             {"name": "Cy", "template": "squad/resident", "position": [1.6, 0, 1.5]}]})"));
+    play.RunFrames();
+    std::vector<std::string> places;
+    for (int slot = 0; slot < 3; ++slot) {
+        const Character* member = SquadOf(play).MemberAt(slot);
+        places.push_back(member ? member->Object().name : "nobody");
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"Ben", "Cy", "Ada"}));
+}
 
-    const std::vector<Resident*> settlers{&play.Get<Resident>("Ada"), &play.Get<Resident>("Ben"),
-                                          &play.Get<Resident>("Cy")};
-    ASSERT_TRUE(play.RunUntil(
-        [&] {
-            return std::ranges::none_of(settlers, [&](const Resident* settler) {
-                return play.GetWorld().Has<components::ResidentSettlement>(
-                    settler->character->entityId);
-            });
-        },
-        10s));
-    play.Run(0.5s);
-    const Vec3 inside = site.GetBuilding()->residentsPath.back()->Position();
-    for (const Resident* settler : settlers) {
-        EXPECT_LT(FlatDistance(settler->Position(), inside), 0.2f) << settler->Object().name;
+TEST(Residents, MoveIntoTheirHouseTogetherWithoutHoldingEachOtherUpOnTheWay) {
+    // The walk ends inside the house, past its wall, or in a yard beside the gate, where nothing
+    // but the other settlers stands in the way.
+    for (const bool intoTheYard : {false, true}) {
+        SCOPED_TRACE(intoTheYard ? "into the yard" : "into the house");
+        Playground play(FlatWith(R"(
+            {"name": "Site", "template": "worksites/ruins", "position": [0, 0, 8],
+             "components": {"Ruins": {
+                 "id": 1, "residents": ["Ada", "Ben", "Cy"], "buildingResidentsAmount": 3,
+                 "buildingPrice": {"prices": [
+                     {"collectableResource": "data/resources/rubble", "price": 2}]}}},
+             "overrides": {"Heap": {"children": [
+                 {"template": "worksites/pieces/rocks", "copies": [[0, 0, -2]]}]}},
+             "children": [
+                 {"name": "Ada", "template": "squad/resident", "position": [0.3, 0, -2]},
+                 {"name": "Ben", "template": "squad/resident", "position": [-0.5, 0, -2.2]},
+                 {"name": "Cy", "template": "squad/resident", "position": [0.8, 0, -1.8]}]},
+            {"name": "Far", "template": "worksites/heaps/fallen_house", "position": [20, 0, -20]})"));
+        ASSERT_TRUE(play.WalkTo(north * 3.0f));
+        const Ruins& site = play.Get<Ruins>("Site");
+        if (intoTheYard) {
+            ASSERT_TRUE(play.RunUntil([&] { return site.GetBuilding() != nullptr; }));
+            auto& path = site.GetBuilding()->residentsPath;
+            SceneObject& yard = play.GetScene().Create("Yard");
+            yard.SetPosition(path.front()->Position() + east * 4.0f);
+            path.back() = Ref<Transform>(yard);
+        }
+        ASSERT_TRUE(play.RunUntil([&] { return site.IsBuildingFinished(); }));
+        play.Steer(west, 0.4s);
+
+        const std::vector<Resident*> settlers{
+            &play.Get<Resident>("Ada"), &play.Get<Resident>("Ben"), &play.Get<Resident>("Cy")};
+        EXPECT_TRUE(play.RunUntil(
+            [&] {
+                return std::ranges::none_of(settlers, [&](const Resident* settler) {
+                    return play.GetWorld().Has<components::ResidentSettlement>(
+                        settler->character->entityId);
+                });
+            },
+            10s));
+        play.Run(0.5s);
+        const Vec3 end = site.GetBuilding()->residentsPath.back()->Position();
+        for (const Resident* settler : settlers) {
+            EXPECT_LT(FlatDistance(settler->Position(), end), 0.2f) << settler->Object().name;
+        }
     }
 }
 
@@ -254,6 +286,23 @@ TEST(ResidentGroup, StandsFirmInItsRingUntilPaidForAndThenJoinsOneByOne) {
     EXPECT_EQ(SquadOf(play).joinedCharactersCount, size);
     EXPECT_TRUE(SquadOf(play).MemberAt(0)->resident->wasHired);
     EXPECT_EQ(ring.a, 0.0f);
+}
+
+TEST(ResidentGroup, DrawsItsRingAsWideAsItsRadiusWhateverItStandsIn) {
+    Playground play(FlatWith(R"({"template": "squad/resident_group", "position": [0, 0, 12]})"));
+    ResidentGroup& group = play.Get<ResidentGroup>("ResidentGroup");
+    const Transform& ring = *group.radiusVisualizationTr;
+    EXPECT_NEAR(ring.WorldScale().x, group.radius, 1e-4f);
+
+    group.radius = 3.5f;
+    play.RunFrames();
+    EXPECT_NEAR(ring.WorldScale().x, 3.5f, 1e-4f);
+
+    group.Object().SetLocalScale(2.0f);
+    play.RunFrames();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(ring.WorldScale()[axis], 3.5f, 1e-4f) << axis;
+    }
 }
 
 TEST(ResidentGroup, LetsGoOfThoseWhoMoveIntoTheHousesOfAWonLevel) {

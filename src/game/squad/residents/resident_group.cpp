@@ -17,7 +17,6 @@ REGISTER_COMPONENT(ResidentGroup);
 void ResidentGroup::Init(Location& level) {
     location = level;
     entityId = GetGame().GetWorld().Create(components::ResidentGroup{this});
-    SetGlobalScale(*radiusVisualizationTr, Vec3(radius));
 }
 
 void ResidentGroup::RemoveEntity() {
@@ -30,6 +29,7 @@ Game& ResidentGroup::GetGame() const {
 
 void ResidentGroup::Update() {
     if (location) {
+        SetGlobalScale(*radiusVisualizationTr, Vec3(radius));
         radiusVisualizationImg->color.a = NextRingAlpha(radiusVisualizationImg->color.a);
     }
 }

@@ -14,6 +14,7 @@
 #include "game/worksites/construction/building.h"
 #include "game/worksites/construction/construction_components.h"
 #include "game/worksites/ruins/ruins.h"
+#include "game/worksites/ruins/ruins_components.h"
 #include "game/worksites/ruins/ruins_piece.h"
 
 namespace rebloom::systems {
@@ -84,12 +85,14 @@ void RuinsReleaseResidents::Run(World& world, Game& game) {
     if (!game.characters->loadedPlayer) {
         return;
     }
-    for (auto [entity, record] : world.Filter<components::Resident>()) {
-        Resident& resident = *record.value;
-        if (resident.isUnderRuinsOnStart && resident.CanBeReleased() && !resident.isRescued &&
-            IsUncovered(resident)) {
-            resident.Release();
-            LogInfo("Resident was released by RuinsReleaseResidents system!");
+    // Those freed in one frame join the squad in the order their ruins lists them.
+    for (auto [entity, ruins] : world.Filter<components::Ruins>()) {
+        for (const Ref<Resident>& resident : ruins.value->residents) {
+            if (resident && resident->CanBeReleased() && !resident->isRescued &&
+                IsUncovered(*resident)) {
+                resident->Release();
+                LogInfo("Resident was released by RuinsReleaseResidents system!");
+            }
         }
     }
 }
